@@ -1,0 +1,22 @@
+// Start-up, shutdown and the way failures are reported.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace app {
+
+// The program's entry point, run once by the platform.
+void Main();
+// The version text shown by the About box.
+std::string ProgramVersion();
+
+// File > Exit, and closing the window: both end the program at once.
+void FileExit_Click();
+void Form_Unload();
+
+// The program's outermost level around a command: a failure that the command does not
+// handle is shown with its text, then the program ends.
+std::function<void()> Outermost(std::function<void()> command);
+
+}  // namespace app

@@ -1,0 +1,35 @@
+// The joke database: counting the jokes of "quirbl.dat", drawing one at random, loading
+// it into the display, and File > New Joke. Nothing is indexed and no joke is kept
+// beyond the one on screen: every load reads the file from its first record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace jokes {
+
+inline const char* const kCollectionFile = "quirbl.dat";
+inline constexpr int kMaxJokes = 32767;
+
+// Number of records in the collection, counted once at start-up.
+inline int16_t JokeCount = 0;
+// Number of the joke last drawn: 0 before the first draw, else 1 to JokeCount.
+inline int16_t CurrentJoke = 0;
+
+// Counts the records into JokeCount. When the collection cannot be read or holds more
+// than kMaxJokes records, it says so and ends the program.
+void CountJokes();
+// Draws a new CurrentJoke, every joke as likely; leaves it alone when there is none.
+void PickRandomJoke();
+// Puts joke CurrentJoke into the display; throws a platform::Failure when it cannot,
+// and the display keeps its text.
+void LoadJoke();
+// Replaces every occurrence of one character by another, in place.
+void ReplaceChar(std::string& text, char find, char replacement);
+// The stored form of a double quote.
+inline constexpr char kStoredQuote = '\x7f';
+
+// File > New Joke.
+void FileNew_Click();
+
+}  // namespace jokes

@@ -1,0 +1,122 @@
+// The record reader: a buffered, streaming scan, linear in the file's size whatever the
+// length of its lines.
+#include "jokes/record_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/failure.h"
+
+namespace jokes {
+namespace {
+
+constexpr size_t kBufferSize = 64 * 1024;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Makes at least one unread byte available; false at the end of the file.
+bool Fill(RecordFile& file) {
+    if (file.pos < file.end) return true;
+    if (file.eof) return false;
+    for (;;) {
+        ssize_t n = ::read(file.fd, file.buffer.data(), file.buffer.size());
+        if (n > 0) {
+            file.pos = 0;
+            file.end = static_cast<size_t>(n);
+            return true;
+        }
+        if (n == 0) {
+            file.eof = true;
+            return false;
+        }
+        if (errno != EINTR) throw platform::FailureFromErrno(errno);
+    }
+}
+
+// Passes over the rest of the current line, its LF included.
+void SkipLine(RecordFile& file) {
+    while (Fill(file)) {
+        const char* start = file.buffer.data() + file.pos;
+        const void* lf = std::memchr(start, '\n', file.end - file.pos);
+        if (lf) {
+            file.pos += static_cast<const char*>(lf) - start + 1;
+            return;
+        }
+        file.pos = file.end;
+    }
+}
+
+// Appends bytes of the current line to text up to the first of the stop bytes or the
+// line's end, dropping CRs; consumes the stop byte. Gives true when a stop byte ended
+// the run, false at the end of the line (the LF is left unread) or of the file.
+bool TakeUntil(RecordFile& file, std::string& text, char stop) {
+    while (Fill(file)) {
+        const char* data = file.buffer.data();
+        size_t i = file.pos;
+        while (i < file.end && data[i] != stop && data[i] != '\n') ++i;
+        for (size_t k = file.pos; k < i; ++k)
+            if (data[k] != '\r') text += data[k];
+        file.pos = i;
+        if (i < file.end) {
+            if (data[i] == '\n') return false;
+            ++file.pos;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+RecordFile::~RecordFile() { CloseRecords(*this); }
+
+void OpenRecords(RecordFile& file, const std::string& name) {
+    CloseRecords(file);
+    int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw platform::FailureFromErrno(errno);
+    file.fd = fd;
+    file.buffer.resize(kBufferSize);
+    file.pos = file.end = 0;
+    file.eof = false;
+}
+
+void CloseRecords(RecordFile& file) {
+    if (file.fd >= 0) ::close(file.fd);
+    file.fd = -1;
+}
+
+bool AtEnd(RecordFile& file) {
+    // Blank lines are no records: pass over them, stopping at the first byte of a record.
+    while (Fill(file)) {
+        char c = file.buffer[file.pos];
+        if (c == '\n' || IsBlank(c)) {
+            ++file.pos;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+void TakeRecord(RecordFile& file, std::string& text) {
+    text.clear();
+    if (AtEnd(file)) throw platform::Failure(platform::ErrorCode::InputPastEnd);
+    // AtEnd has passed over the blanks (and blank lines) before the field.
+    if (file.buffer[file.pos] == '"') {
+        ++file.pos;
+        TakeUntil(file, text, '"');
+    } else {
+        TakeUntil(file, text, ',');
+    }
+    SkipLine(file);
+}
+
+void SkipRecord(RecordFile& file) {
+    if (AtEnd(file)) throw platform::Failure(platform::ErrorCode::InputPastEnd);
+    SkipLine(file);
+}
+
+}  // namespace jokes

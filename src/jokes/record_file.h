@@ -1,0 +1,45 @@
+// The record reader of the joke collection: one file opened for reading, records taken
+// one after another from its start. Counting, loading and the search all read through
+// it, so that joke n is the same text for all three.
+//
+// How a file splits into records:
+// - Lines end at LF. A CR is never part of a record: the CR of a CR LF ending, and any
+//   other, is dropped. The last line needs no line end.
+// - A line holding nothing but blanks (spaces, tabs, CRs) is no record; every other
+//   line is exactly one record.
+// - Blanks before the field are passed over. A field that opens with a double quote
+//   runs to the next double quote, or to the end of its line when there is none; the
+//   rest of the line after the closing quote is ignored. A field without the opening
+//   quote runs to the first comma or to the end of its line; the rest is ignored.
+// The settings file of the censorship categories is read by the same field rule.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace jokes {
+
+struct RecordFile {
+    int fd = -1;
+    std::vector<char> buffer;
+    size_t pos = 0, end = 0;
+    bool eof = false;
+
+    RecordFile() = default;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile();  // closes the file on every way out
+};
+
+// Opens a file named from the current directory; throws a platform::Failure.
+void OpenRecords(RecordFile& file, const std::string& name);
+void CloseRecords(RecordFile& file);
+// True when no record is left (only blank lines, or nothing, remain).
+bool AtEnd(RecordFile& file);
+// Takes the next record into text; throws "Input past end of file" when none is left.
+void TakeRecord(RecordFile& file, std::string& text);
+// Passes over the next record without keeping it, as TakeRecord would.
+void SkipRecord(RecordFile& file);
+
+}  // namespace jokes

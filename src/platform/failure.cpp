@@ -1,0 +1,45 @@
+// The table of failure texts, and the mapping from the C library's errno values.
+#include "platform/failure.h"
+
+#include <cerrno>
+
+namespace platform {
+
+const char* ErrorText(ErrorCode code) {
+    switch (code) {
+        case ErrorCode::FileNotFound: return "File not found";
+        case ErrorCode::InputPastEnd: return "Input past end of file";
+        case ErrorCode::DiskFull: return "Disk full";
+        case ErrorCode::PermissionDenied: return "Permission denied";
+        case ErrorCode::PathNotFound: return "Path not found";
+        case ErrorCode::IsADirectory: return "Path is a directory";
+        case ErrorCode::DeviceIoError: return "Device I/O error";
+        case ErrorCode::Overflow: return "Overflow";
+        case ErrorCode::OutOfMemory: return "Out of memory";
+        case ErrorCode::TooManyFiles: return "Too many files";
+        case ErrorCode::ClipboardUnavailable: return "Can't open Clipboard";
+        case ErrorCode::PrinterUnavailable: return "Printer error";
+        case ErrorCode::SoundUnavailable: return "Sound device error";
+        case ErrorCode::Unexpected: return "Internal error";
+    }
+    return "Internal error";
+}
+
+Failure FailureFromErrno(int err) {
+    switch (err) {
+        case ENOENT: return Failure(ErrorCode::FileNotFound);
+        case ENOTDIR: return Failure(ErrorCode::PathNotFound);
+        case EACCES:
+        case EPERM:
+        case EROFS: return Failure(ErrorCode::PermissionDenied);
+        case EISDIR: return Failure(ErrorCode::IsADirectory);
+        case ENOSPC:
+        case EDQUOT: return Failure(ErrorCode::DiskFull);
+        case EMFILE:
+        case ENFILE: return Failure(ErrorCode::TooManyFiles);
+        case ENOMEM: return Failure(ErrorCode::OutOfMemory);
+        default: return Failure(ErrorCode::DeviceIoError);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// Sound: the switch Options > Sound, stored in "jokereg.dat", and the laugh that plays
+// with each joke drawn at random while it is on.
+#pragma once
+
+#include <cstdint>
+
+namespace sound {
+
+// 0 is off; anything else is on. The program stores 0 and -1 only. Always in step with
+// the check mark of Options > Sound.
+inline int16_t SoundOn = 0;
+
+// Reads the stored switch at start-up; never lets a failure out.
+void ReadSoundSetting();
+// Options > Sound: reverses the switch and stores it.
+void OptionsSound_Click();
+// Plays the laugh of CurrentJoke; its callers test SoundOn.
+void PlayLaugh();
+
+}  // namespace sound
