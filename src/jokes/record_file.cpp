@@ -119,4 +119,21 @@ void SkipRecord(RecordFile& file) {
     SkipLine(file);
 }
 
+void BeginField(RecordFile& file) {
+    if (AtEnd(file)) throw platform::Failure(platform::ErrorCode::InputPastEnd);
+    file.quoted = file.buffer[file.pos] == '"';
+    if (file.quoted) ++file.pos;
+}
+
+int NextFieldByte(RecordFile& file) {
+    while (Fill(file)) {
+        char c = file.buffer[file.pos];
+        if (c == '\n') return -1;
+        if (c == (file.quoted ? '"' : ',')) return -1;
+        ++file.pos;
+        if (c != '\r') return static_cast<unsigned char>(c);
+    }
+    return -1;
+}
+
 }  // namespace jokes

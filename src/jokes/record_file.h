@@ -25,6 +25,7 @@ struct RecordFile {
     std::vector<char> buffer;
     size_t pos = 0, end = 0;
     bool eof = false;
+    bool quoted = false;  // the field being read byte by byte opened with a double quote
 
     RecordFile() = default;
     RecordFile(const RecordFile&) = delete;
@@ -41,5 +42,11 @@ bool AtEnd(RecordFile& file);
 void TakeRecord(RecordFile& file, std::string& text);
 // Passes over the next record without keeping it, as TakeRecord would.
 void SkipRecord(RecordFile& file);
+
+// Reading the next record's field a byte at a time, for a reader that needs only its
+// start: BeginField (throws like TakeRecord when no record is left), then NextFieldByte
+// until it gives -1 at the field's end. The rest of the line stays unread.
+void BeginField(RecordFile& file);
+int NextFieldByte(RecordFile& file);
 
 }  // namespace jokes
