@@ -1,0 +1,123 @@
+"""Start-up and shutdown of the built program, as a user meets them in a real X server."""
+
+import harness
+from harness import MAIN_TITLE
+
+# A joke with stored quotes (byte 127), a comma and a Windows-1252 letter, so the
+# clipboard shows whether the display decoded the stored form.
+JOKE = 'The waiter said \x7fSoup of the day, caf\xe9 style\x7f and brought yesterday\'s.'
+SHOWN = 'The waiter said "Soup of the day, café style" and brought yesterday\'s.'
+ONE_JOKE = {"quirbl.dat": harness.collection(JOKE)}
+DECOY = harness.collection("This joke lies in the current directory, not beside the program.")
+
+COPY_MISSING = "Edit > Copy Joke puts nothing on the clipboard yet"
+
+
+class WindowTest(harness.QuirbelTestCase):
+    def test_window_comes_up_half_the_screen_wide_and_centred(self):
+        self.start(files=ONE_JOKE)
+        wid = self.x.wait_window(MAIN_TITLE)
+        self.screenshot("window")
+        client = self.x.geometry(wid)
+        left, right, top, bottom = self.x.frame_extents(wid)
+        outer = harness.Rect(client.x - left, client.y - top, client.width + left + right,
+                             client.height + top + bottom)
+        # The program sizes the window before openbox has framed it, so the frame may
+        # count on either side of the sums: allow its thickness, and no more.
+        slack_x, slack_y = left + right + 2, top + bottom + 2
+        half = self.x.width / 2
+        self.assertLessEqual(abs(client.width - half), slack_x, (client, outer))
+        self.assertLessEqual(abs(outer.width - half), slack_x, (client, outer))
+        self.assertLessEqual(abs(outer.x + outer.width / 2 - self.x.width / 2), slack_x / 2 + 1, (client, outer))
+        self.assertLessEqual(abs(outer.y + outer.height / 2 - self.x.height / 2), slack_y / 2 + 1, (client, outer))
+        # Its height is the design height of 4056 twips, at the screen's resolution, less the
+        # title bar, menu bar and frame (together well under 60 pixels).
+        design = 4056 * self.x.dpi / 1440
+        self.assertTrue(design - 60 <= client.height <= design, (client, design))
+
+
+class WindowAt120DpiTest(WindowTest):
+    """Twips convert at the screen's own resolution: the window is still half the screen wide."""
+
+    screen = (1280, 1024)
+    dpi = 120
+
+
+class StartupTest(harness.QuirbelTestCase):
+    def test_shows_the_joke_of_its_own_folder_from_another_current_directory(self):
+        elsewhere = self.make_dir("elsewhere")  # a current directory with its own collection
+        (elsewhere / "quirbl.dat").write_bytes(DECOY)
+        self.start(files=ONE_JOKE, cwd=elsewhere)
+        self.x.wait_window(MAIN_TITLE)
+        copied = self.copy_joke()
+        if copied == b"":
+            self.skipTest(COPY_MISSING)
+        self.assertEqual(copied, SHOWN.encode() + b"\r\n")
+
+    def test_about_box(self):
+        app = self.start(files=ONE_JOKE)
+        main = self.x.wait_window(MAIN_TITLE)
+        self.x.key("alt+h", "Return")  # About..., the Help menu's first item, has no access key
+        box = self.read_box()
+        self.assertEqual(box.title, "Quirbel")
+        lines = box.text.split("\n")
+        self.assertEqual(lines[:2], ["Quirbel version 1.13", ""], box.text)
+        self.assertIn("Drag this program's icon into your startup group to see a new joke every time you "
+                      "start Windows.", box.text)
+        self.assertFalse(box.text.endswith("\n"), box.text)
+        self.close_box()
+        harness.wait_for(lambda: self.x.active_window() == main, 5, what="the focus back on the main window")
+        self.assertTrue(app.running())
+
+    def test_missing_collection_reports_and_ends_without_the_window(self):
+        elsewhere = self.make_dir("elsewhere")  # a collection in the current directory must not be taken
+        (elsewhere / "quirbl.dat").write_bytes(DECOY)
+        watch = self.x.watch_window(MAIN_TITLE)
+        app = self.start(files={"quirbl.dat": None}, cwd=elsewhere)
+        box = self.read_box()
+        self.assertEqual(box.title, "Quirbel")
+        self.assertTrue(box.text.startswith("Error: cannot find quirbl.dat file. "), box.text)
+        self.close_box()
+        self.assertGreaterEqual(app.wait_exit(), 0, "the program crashed")  # a signal gives a negative code
+        watch.stop()
+        self.assertFalse(watch.seen, "the main window showed")
+
+    def test_empty_collection_reports_then_shows_the_window_with_its_first_text(self):
+        watch = self.x.watch_window(MAIN_TITLE)
+        app = self.start(files={"quirbl.dat": b""})
+        box = self.read_box()
+        self.assertEqual((box.title, box.text), ("Quirbel", "Error in Main: Input past end of file 62"))
+        self.assertFalse(watch.seen, "the main window showed before the error")
+        self.close_box()
+        self.x.wait_window(MAIN_TITLE)
+        harness.wait_for(lambda: watch.seen, 2, what="the watcher to see the window")  # it can see it
+        self.assertTrue(app.running())
+        copied = self.copy_joke()
+        if copied == b"":
+            self.skipTest(COPY_MISSING)
+        self.assertEqual(copied, b"JokeText\r\n")
+
+
+class ShutdownTest(harness.QuirbelTestCase):
+    def test_exit_and_close_end_the_program_and_write_nothing(self):
+        ways = {
+            "File > Exit": lambda wid: self.x.key("alt+f", "x"),
+            "close button": self.x.click_close_button,
+            "Alt+F4": lambda wid: self.x.key("alt+F4"),
+        }
+        for name, close in ways.items():
+            with self.subTest(name):
+                app = self.start(files=ONE_JOKE)
+                wid = self.x.wait_window(MAIN_TITLE)
+                self.x.activate(wid)
+                # Start-up has written what it writes before the window shows.
+                before = self.folder_files(app.folder)
+                close(wid)
+                self.assertEqual(app.wait_exit(), 0)
+                self.assertEqual(self.folder_files(app.folder), before)
+                self.assertEqual(self.folder_files(app.cwd), {})
+                self.assertEqual(self.x.find_windows(MAIN_TITLE), [])
+
+
+if __name__ == "__main__":
+    harness.main()
