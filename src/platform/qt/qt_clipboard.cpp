@@ -11,7 +11,11 @@ namespace platform {
 void ClipboardSetText(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) throw Failure(ErrorCode::ClipboardUnavailable);
-    clipboard->setText(QString::fromStdString(Utf8FromAnsi(text)), QClipboard::Clipboard);
+    const QString unicode = QString::fromStdString(Utf8FromAnsi(text));
+    clipboard->setText(unicode, QClipboard::Clipboard);
+    // Qt reports no failure of its own; when the system did not take the text, reading
+    // it back gives something else (on X11, whatever the clipboard's owner holds).
+    if (clipboard->text(QClipboard::Clipboard) != unicode) throw Failure(ErrorCode::ClipboardUnavailable);
 }
 
 }  // namespace platform
