@@ -93,6 +93,12 @@ constexpr double kLineHeight = 0.2;  // printer units a line moves down
 
 void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& menu) {
     State& s = S();
+    // A new window, as on the real platform: the earlier one's controls, items, focus
+    // and handlers are gone; the records and the script stay.
+    s.controls = {};
+    s.items = {};
+    s.focus = Control::DummyText;
+    s.onResize = s.onUnload = nullptr;
     s.created = true;
     s.visible = false;
     s.window = {design.left, design.top, design.width, design.height};
@@ -358,9 +364,37 @@ void TypeChar(char ch) {
 
 void Press(Key key) {
     AsEvent([&] {
-        if (key == Key::Tab)
-            SetFocus(S().focus == Control::JokeText ? Control::DummyText : Control::JokeText);
-        // Other keys only move the caret or would edit; JokeText cannot be edited.
+        EditControl& ctl = Ctl(S().focus);
+        int end = static_cast<int>(ctl.text.size());
+        // The caret keys collapse a selection, as edit controls do; the texts here are
+        // one line, so Home and End go to its ends.
+        switch (key) {
+            case Key::Tab:
+                SetFocus(S().focus == Control::JokeText ? Control::DummyText : Control::JokeText);
+                break;
+            case Key::Left:
+                if (ctl.selLength == 0) ctl.selStart = std::max(0, ctl.selStart - 1);
+                ctl.selLength = 0;
+                break;
+            case Key::Right:
+                ctl.selStart = ctl.selLength == 0 ? std::min(end, ctl.selStart + 1) : ctl.selStart + ctl.selLength;
+                ctl.selLength = 0;
+                break;
+            case Key::Home:
+                ctl.selStart = ctl.selLength = 0;
+                break;
+            case Key::End:
+                ctl.selStart = end;
+                ctl.selLength = 0;
+                break;
+            case Key::Delete:
+            case Key::ShiftDelete:
+            case Key::ShiftInsert:
+            case Key::CtrlV:
+            case Key::CtrlX:
+            case Key::CtrlZ:
+                break;  // JokeText cannot be edited; DummyText here takes typed characters only
+        }
     });
 }
 

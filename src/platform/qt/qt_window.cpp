@@ -4,7 +4,11 @@
 // The program expects notifications the way its platform gave them, so this layer
 // delivers them itself rather than trusting Qt's signals: a text change runs its
 // handler inside SetText; a size change runs the resize handler inside SetWindowRect;
-// a checkable action's own toggle is undone before the handler reads the mark.
+// a checkable action's own toggle is undone before the handler reads the mark; a menu
+// handing the focus back raises no focus event.
+//
+// The outer rectangle counts the window manager's frame, which X adds only after the
+// window is shown: the rectangle set before that is set again once the frame is known.
 #include "platform/qt/qt_window.h"
 
 #include <QAction>
@@ -15,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -22,6 +27,7 @@
 #include <QTextCursor>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/ansi.h"
 
@@ -37,7 +43,7 @@ struct ControlState {
 struct ItemState {
     QAction* action = nullptr;
     QMenu* popup = nullptr;
-    Item top = Item::MenuFile;
+    Item top = Item::MenuFile, parent = Item::MenuFile;
     Handler onChoose, onOpen;
 };
 
@@ -49,6 +55,9 @@ struct State {
     std::array<ItemState, ItemCount> items;
     Handler onResize, onUnload;
     QSize lastClientSize;
+    // The outer rectangle the program set while the window had no frame yet: the
+    // window manager adds its frame only once the window is shown.
+    std::optional<Rect> outerBeforeFrame;
 };
 
 State& S() {
@@ -75,6 +84,17 @@ QScreen* Screen() {
 
 QString FromAnsi(const std::string& ansi) { return QString::fromStdString(Utf8FromAnsi(ansi)); }
 
+// What the user typed, in the ANSI set; a character the set lacks becomes "?".
+std::string AnsiFromQString(const QString& text) {
+    if (auto ansi = AnsiFromUtf8(text.toStdString())) return *ansi;
+    std::string out;
+    for (char32_t cp : text.toUcs4()) {
+        auto one = AnsiFromUtf8(QString::fromUcs4(&cp, 1).toStdString());
+        out += one && one->size() == 1 ? *one : std::string("?");
+    }
+    return out;
+}
+
 int MenuBarHeight() {
     QMenuBar* bar = S().window->menuBar();
     return bar->isVisible() ? bar->height() : bar->sizeHint().height();
@@ -93,23 +113,45 @@ void NotifyResize() {
     Call(S().onResize);
 }
 
-// Watches the display for the notifications the program wants: focus gained, a click,
-// and each key that produces a character (which the handler may discard).
-class JokeEvents : public QObject {
+// Qt counts the frame only in a visible window, and only once the window manager has drawn it.
+bool FrameKnown() {
+    QRect frame = S().window->frameGeometry();
+    return frame != S().window->geometry();
+}
+
+// Once the frame is there, gives the window the outer rectangle the program set before:
+// the client area shrinks by the frame, and the resize handler runs.
+void FitFrame() {
+    if (!S().outerBeforeFrame || !S().window->isVisible() || !FrameKnown()) return;
+    Rect r = *S().outerBeforeFrame;
+    S().outerBeforeFrame.reset();
+    SetWindowRect(r);
+}
+
+// Watches both controls for the notifications the program wants: focus gained, a
+// click, and each key that produces a character (which the handler may discard).
+class ControlEvents : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        bool isDummy = watched == S().dummy;
+        bool isControl = isDummy || watched == S().joke;
+        Control c = isDummy ? Control::DummyText : Control::JokeText;
         switch (event->type()) {
             case QEvent::FocusIn:
-                if (watched == S().joke) Call(Ctl(Control::JokeText).onGotFocus);
+                // Qt hands the focus back when a menu closes; the control never lost it.
+                if (isControl && !FromMenu(static_cast<QFocusEvent*>(event)->reason())) Call(Ctl(c).onGotFocus);
                 break;
             case QEvent::MouseButtonRelease:
-                if (watched == S().joke->viewport()) Call(Ctl(Control::JokeText).onClick);
+                // The display's mouse events arrive at its viewport.
+                if ((isDummy || watched == S().joke->viewport()) &&
+                    static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                    Call(Ctl(c).onClick);
                 break;
             case QEvent::KeyPress:
-                if (watched == S().joke) return KeyPress(static_cast<QKeyEvent*>(event));
+                if (isControl) return KeyPress(c, static_cast<QKeyEvent*>(event));
                 break;
             default:
                 break;
@@ -118,13 +160,17 @@ protected:
     }
 
 private:
-    static bool KeyPress(QKeyEvent* event) {
-        // Tab moves the focus, as in any dialog; it is no character for the display.
+    static bool FromMenu(Qt::FocusReason reason) {
+        return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+    }
+
+    static bool KeyPress(Control c, QKeyEvent* event) {
+        // Tab moves the focus, as in any dialog; it is no character for the control.
         if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
-        if (event->text().isEmpty()) return false;
-        auto ansi = AnsiFromUtf8(event->text().toStdString());
-        int key = ansi && !ansi->empty() ? static_cast<unsigned char>((*ansi)[0]) : '?';
-        if (Ctl(Control::JokeText).onKeyPress) Ctl(Control::JokeText).onKeyPress(key);
+        if (event->text().isEmpty() || !Ctl(c).onKeyPress) return false;
+        std::string ansi = AnsiFromQString(event->text());
+        int key = static_cast<unsigned char>(ansi[0]);
+        Ctl(c).onKeyPress(key);
         return key == 0;  // a discarded key never reaches the control
     }
 };
@@ -148,12 +194,13 @@ QAction* MakeAction(QWidget* parent, const MenuEntry& e) {
 void BuildMenus(const std::vector<MenuEntry>& tree) {
     QMenuBar* bar = S().window->menuBar();
     std::array<QMenu*, 4> open{};  // the menu being filled at each level
-    Item top = Item::MenuFile;
+    std::array<Item, 4> openItem{};
     for (size_t i = 0; i < tree.size(); ++i) {
         const MenuEntry& e = tree[i];
         bool hasChildren = i + 1 < tree.size() && tree[i + 1].level > e.level;
-        if (e.level == 1) top = e.item;
-        It(e.item).top = top;
+        openItem[e.level] = e.item;
+        It(e.item).top = openItem[1];
+        It(e.item).parent = openItem[e.level > 1 ? e.level - 1 : 1];
         QString caption = QString::fromStdString(e.caption);
         if (e.level == 1) {
             QMenu* menu = bar->addMenu(caption);
@@ -184,6 +231,12 @@ void BuildMenus(const std::vector<MenuEntry>& tree) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     NotifyResize();
+    FitFrame();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FitFrame();  // the window manager's frame comes with a move
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -204,6 +257,7 @@ QWidget* Widget(Control c) {
 QAction* Action(Item item) { return It(item).action; }
 QMenu* Popup(Item item) { return It(item).popup; }
 Item TopMenuOf(Item item) { return It(item).top; }
+Item ParentOf(Item item) { return It(item).parent; }
 
 double TwipsPerPixelX() { return 1440.0 / Screen()->logicalDotsPerInchX(); }
 double TwipsPerPixelY() { return 1440.0 / Screen()->logicalDotsPerInchY(); }
@@ -217,6 +271,9 @@ namespace platform {
 using namespace platform::qt;
 
 void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& menu) {
+    // A new window forgets the one before it, with its handlers.
+    delete S().window;
+    S() = State{};
     auto* window = new MainWindow;
     S().window = window;
     window->setWindowTitle(QString::fromStdString(design.caption));
@@ -258,18 +315,29 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
     joke->setPalette(palette);
 
-    auto* events = new JokeEvents(joke);
+    auto* events = new ControlEvents(window);
     joke->installEventFilter(events);
     joke->viewport()->installEventFilter(events);
-    QObject::connect(dummy, &QLineEdit::textEdited, dummy, [](const QString& text) {
-        Ctl(Control::DummyText).text = text.toStdString();
+    dummy->installEventFilter(events);
+    // Changes that come from the user rather than from SetText (which blocks these
+    // signals). The display cannot be edited, but should it ever change, the program
+    // hears of it like of any other change.
+    QObject::connect(dummy, &QLineEdit::textChanged, dummy, [](const QString& text) {
+        Ctl(Control::DummyText).text = AnsiFromQString(text);
         Call(Ctl(Control::DummyText).onChange);
+    });
+    QObject::connect(joke, &QPlainTextEdit::textChanged, joke, [] {
+        Ctl(Control::JokeText).text = AnsiFromQString(S().joke->toPlainText());
+        Call(Ctl(Control::JokeText).onChange);
     });
 
     Ctl(Control::JokeText).text = design.jokeText;
-    joke->setPlainText(FromAnsi(design.jokeText));
     Ctl(Control::DummyText).text = design.dummyText;
-    dummy->setText(QString::fromStdString(design.dummyText));
+    {
+        QSignalBlocker blockJoke(joke), blockDummy(dummy);
+        joke->setPlainText(FromAnsi(design.jokeText));
+        dummy->setText(FromAnsi(design.dummyText));
+    }
     joke->setGeometry(0, 0, ToPixelsX(design.jokeWidth), ToPixelsY(design.jokeHeight));
     dummy->setGeometry(0, 0, ToPixelsX(design.dummyWidth), ToPixelsY(design.dummyHeight));
 
@@ -281,12 +349,13 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
 
 void ShowMainWindow() {
     MainWindow* window = S().window;
+    // The first showing notifies the size, changed or not.
+    S().lastClientSize = QSize();
     window->show();
     window->raise();
     window->activateWindow();
-    // The size notification that comes with the first showing.
-    S().lastClientSize = QSize();
     NotifyResize();
+    FitFrame();
 }
 
 bool MainWindowVisible() { return S().window && S().window->isVisible(); }
@@ -308,6 +377,10 @@ void SetWindowRect(const Rect& r) {
     int extraHeight = frame.height() - inner.height();
     window->move(ToPixelsX(r.left), ToPixelsY(r.top));
     window->resize(std::max(1, ToPixelsX(r.width) - extraWidth), std::max(1, ToPixelsY(r.height) - extraHeight));
+    if (FrameKnown())
+        S().outerBeforeFrame.reset();
+    else
+        S().outerBeforeFrame = r;
     NotifyResize();
 }
 
@@ -330,7 +403,7 @@ void SetText(Control c, const std::string& text) {
         if (c == Control::JokeText)
             S().joke->setPlainText(FromAnsi(text));
         else
-            S().dummy->setText(QString::fromStdString(text));
+            S().dummy->setText(FromAnsi(text));
     }
     Call(ctl.onChange);
 }

@@ -18,6 +18,7 @@ class MainWindow : public QMainWindow {
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 };
 
@@ -29,8 +30,9 @@ QWidget* Widget(Control c);
 QAction* Action(Item item);
 // The popup menu a top-level or submenu item opens; null for plain items.
 QMenu* Popup(Item item);
-// The top-level menu that holds an item.
+// The top-level menu that holds an item, and the menu entry whose popup holds it.
 Item TopMenuOf(Item item);
+Item ParentOf(Item item);
 
 // Twips a pixel, at the screen's logical resolution.
 double TwipsPerPixelX();

@@ -1,0 +1,70 @@
+"""The main window as a user resizes it in a real X server (Xvfb with openbox): the display
+keeps covering the client area exactly, to the pixel, however the size changes.
+
+The display draws a one-pixel frame line around its white page, so on a screenshot it
+covers the client area exactly when the client area's last row and column are that
+line and the pixels just inside are white. Were the display smaller, the window's grey
+background would show at the edge; were it larger, its frame line would lie outside.
+"""
+
+import subprocess
+
+import harness
+from harness import MAIN_TITLE
+
+WHITE = (255, 255, 255)
+
+
+class WindowResizeTest(harness.QuirbelTestCase):
+    @staticmethod
+    def pixels(shot, x, y, width, height):
+        """The colours of a rectangle of a screenshot, row by row, as (r, g, b)."""
+        rgb = subprocess.run(["convert", str(shot), "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "rgb:-"],
+                             check=True, stdout=subprocess.PIPE, timeout=30).stdout
+        return [tuple(rgb[i:i + 3]) for i in range(0, len(rgb), 3)]
+
+    def covers(self, name):
+        """Whether the display's frame line runs along the bottom and right edges of the client area
+        and along its left edge at the bottom, with white just inside."""
+        g = self.x.geometry(self.main)
+        shot = self.screenshot(name)
+        corner = self.pixels(shot, g.x + g.width - 4, g.y + g.height - 4, 4, 4)  # bottom right, 4 x 4
+        edge, inside = corner[15], corner[10]
+        bottom_row, right_column = corner[12:16], corner[3::4]
+        left = self.pixels(shot, g.x, g.y + g.height - 4, 3, 1)  # bottom left
+        return (edge != WHITE and inside == WHITE and all(p == edge for p in bottom_row + right_column)
+                and left[0] == edge and left[2] == WHITE)
+
+    def expect_covered(self, name):
+        harness.wait_for(lambda: self.covers(name), 5, what=f"the display to cover the client area ({name})")
+
+    def resize(self, width, height):
+        self.x.run("xdotool", "windowsize", str(self.main), str(width), str(height))
+        harness.wait_for(lambda: (self.x.geometry(self.main).width, self.x.geometry(self.main).height)
+                         == (width, height), 5, what=f"the window at {width} x {height}")
+
+    def test_the_display_covers_the_client_area_through_every_change_of_size(self):
+        self.start(files={"quirbl.dat": harness.collection("A short joke, with room to spare.")})
+        self.main = self.x.wait_window(MAIN_TITLE)
+        self.expect_covered("start")
+
+        self.resize(700, 520)
+        self.expect_covered("larger")
+        self.resize(300, 160)
+        self.expect_covered("smaller")
+
+        # A double click on the title bar maximises the window (openbox's default).
+        before = self.x.geometry(self.main)
+        left, right, top, _ = self.x.frame_extents(self.main)
+        self.x.run("xdotool", "mousemove", "--sync", str(before.x + 40), str(before.y - top // 2),
+                   "click", "--repeat", "2", "--delay", "80", "1")
+        harness.wait_for(lambda: self.x.geometry(self.main).width > self.x.width - 20, 5, what="the window maximised")
+        self.expect_covered("maximised")
+
+        self.x.run("xdotool", "windowminimize", "--sync", str(self.main))
+        self.x.activate(self.main)  # openbox restores an iconified window that is activated
+        self.expect_covered("restored")
+
+
+if __name__ == "__main__":
+    harness.main()
