@@ -6,6 +6,11 @@
 
 namespace sound {
 
+// The settings file: records of 128 bytes; the switch is the 16-bit value, low byte
+// first, at the start of record 2. Nothing else in it is read or written.
+inline const char* const kSettingsFile = "jokereg.dat";
+inline constexpr long kSwitchOffset = 128;
+
 // 0 is off; anything else is on. The program stores 0 and -1 only. Always in step with
 // the check mark of Options > Sound.
 inline int16_t SoundOn = 0;
