@@ -8,6 +8,7 @@ namespace platform {
 const char* ErrorText(ErrorCode code) {
     switch (code) {
         case ErrorCode::FileNotFound: return "File not found";
+        case ErrorCode::BadFileNumber: return "Bad file name or number";
         case ErrorCode::InputPastEnd: return "Input past end of file";
         case ErrorCode::DiskFull: return "Disk full";
         case ErrorCode::PermissionDenied: return "Permission denied";
@@ -38,6 +39,7 @@ Failure FailureFromErrno(int err) {
         case EMFILE:
         case ENFILE: return Failure(ErrorCode::TooManyFiles);
         case ENOMEM: return Failure(ErrorCode::OutOfMemory);
+        case EBADF: return Failure(ErrorCode::BadFileNumber);
         default: return Failure(ErrorCode::DeviceIoError);
     }
 }

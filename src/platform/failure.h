@@ -10,6 +10,7 @@ namespace platform {
 
 enum class ErrorCode {
     FileNotFound = 53,
+    BadFileNumber = 52,
     InputPastEnd = 62,
     DiskFull = 61,
     PermissionDenied = 70,
