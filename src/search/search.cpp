@@ -1,11 +1,88 @@
-// Find and Find Next.
+// Find and Find Next. Every search reads the collection afresh from its first record,
+// through the same reader as counting and loading, so that joke n is the same text for
+// all of them; nothing is indexed or kept between searches.
 #include "search/search.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "jokes/jokes.h"
+#include "jokes/record_file.h"
+#include "platform/ansi.h"
+#include "platform/platform.h"
+#include "search/match.h"
 
 namespace search {
 
-void SearchFind_Click() {}
-void SearchNext_Click() {}
-void MenuSearch_Click() {}
-void FindJoke(int) {}
+using platform::Control;
+
+namespace {
+
+// Shows joke number n, found with the text at position (from 1), with the text selected.
+void ShowHit(std::string& joke, size_t position, int n) {
+    // Quotes are restored only now: the joke was matched in its stored form. One byte
+    // for another, so the position holds for the restored text.
+    jokes::ReplaceChar(joke, jokes::kStoredQuote, '"');
+    AllowJokeFocus = true;
+    platform::SetText(Control::JokeText, joke);
+    platform::SetFocus(Control::JokeText);
+    // The filter may have put "CENSORED" in its place: select within what is shown.
+    const size_t shown = platform::Text(Control::JokeText).size();
+    const size_t start = std::min(position - 1, shown);
+    const size_t length = std::min(SearchText.size(), shown - start);
+    platform::SetSelection(Control::JokeText, static_cast<int>(start), static_cast<int>(length));
+    LastFoundJoke = static_cast<int16_t>(n);
+    LastSearchFound = true;
+}
+
+}  // namespace
+
+void SearchFind_Click() {
+    const std::string entry = platform::InputBox(
+        "Please enter the string you wish to search the joke database for:", "Quirbel Search");
+    // Cancel gives the empty text, which is searched for like any other.
+    const std::optional<std::string> ansi = platform::AnsiFromUtf8(entry);
+    SearchTextInSet = ansi.has_value();
+    SearchText = ansi ? platform::AnsiUpper(*ansi) : std::string();
+    FindJoke(1);
+}
+
+void SearchNext_Click() { FindJoke(LastFoundJoke + 1); }
+
+void MenuSearch_Click() { platform::SetEnabled(platform::Item::SearchNext, LastSearchFound); }
+
+void FindJoke(int start) {
+    std::string joke;  // one buffer for every record taken
+    size_t position = 0;
+    int found = 0;
+    {
+        jokes::RecordFile file;
+        jokes::OpenRecords(file, jokes::kCollectionFile);
+        Pattern pattern;
+        PreparePattern(pattern, SearchText);
+        // Every record up to JokeCount is read, also those before start: the file has no
+        // index, and one with fewer records than were counted is a failure here too.
+        for (int n = 1; n <= jokes::JokeCount; ++n) {
+            if (n < start || !SearchTextInSet) {
+                jokes::SkipRecord(file);
+                continue;
+            }
+            jokes::TakeRecord(file, joke);
+            position = FindInCapitals(joke, pattern);
+            if (position != 0) {
+                found = n;
+                break;
+            }
+        }
+    }
+    if (found != 0) {
+        ShowHit(joke, position, found);
+        return;
+    }
+    LastFoundJoke = 1;
+    LastSearchFound = false;
+    platform::MessageBox("Search text not found.");
+    platform::SetFocus(Control::DummyText);
+}
 
 }  // namespace search

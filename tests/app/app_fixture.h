@@ -24,6 +24,8 @@ protected:
         search::AllowJokeFocus = false;
         search::LastFoundJoke = 0;
         search::SearchText.clear();
+        search::SearchTextInSet = true;
+        search::LastSearchFound = false;
         programDir = scratch.path() + "/program";
         std::filesystem::create_directory(programDir);
         std::filesystem::create_directory(scratch.path() + "/elsewhere");

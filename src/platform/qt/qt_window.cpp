@@ -142,7 +142,13 @@ protected:
         switch (event->type()) {
             case QEvent::FocusIn:
                 // Qt hands the focus back when a menu closes; the control never lost it.
-                if (isControl && !FromMenu(static_cast<QFocusEvent*>(event)->reason())) Call(Ctl(c).onGotFocus);
+                if (isControl && !FromMenu(static_cast<QFocusEvent*>(event)->reason())) {
+                    // The control takes its focus first, so that a handler that moves the focus on
+                    // leaves it knowing it has lost it again.
+                    watched->event(event);
+                    Call(Ctl(c).onGotFocus);
+                    return true;
+                }
                 break;
             case QEvent::MouseButtonRelease:
                 // The display's mouse events arrive at its viewport.
