@@ -53,18 +53,28 @@ void SkipLine(RecordFile& file) {
 // line's end, dropping CRs; consumes the stop byte. Gives true when a stop byte ended
 // the run, false at the end of the line (the LF is left unread) or of the file.
 bool TakeUntil(RecordFile& file, std::string& text, char stop) {
+    // Every load and every search passes its records through here: memchr finds the
+    // line's end, then the stop byte before it, and the run between is appended in
+    // pieces between CRs (a field seldom holds one), never a byte at a time.
     while (Fill(file)) {
-        const char* data = file.buffer.data();
-        size_t i = file.pos;
-        while (i < file.end && data[i] != stop && data[i] != '\n') ++i;
-        for (size_t k = file.pos; k < i; ++k)
-            if (data[k] != '\r') text += data[k];
-        file.pos = i;
-        if (i < file.end) {
-            if (data[i] == '\n') return false;
+        const char* first = file.buffer.data() + file.pos;
+        const char* last = file.buffer.data() + file.end;
+        const char* lf = static_cast<const char*>(std::memchr(first, '\n', last - first));
+        const char* limit = lf ? lf : last;
+        const char* at = static_cast<const char*>(std::memchr(first, stop, limit - first));
+        const char* runEnd = at ? at : limit;
+        for (const char* piece = first; piece < runEnd;) {
+            const char* cr = static_cast<const char*>(std::memchr(piece, '\r', runEnd - piece));
+            const char* pieceEnd = cr ? cr : runEnd;
+            text.append(piece, pieceEnd - piece);
+            piece = cr ? cr + 1 : runEnd;
+        }
+        file.pos = runEnd - file.buffer.data();
+        if (at) {
             ++file.pos;
             return true;
         }
+        if (lf) return false;
     }
     return false;
 }

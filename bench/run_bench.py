@@ -1,0 +1,334 @@
+#!/usr/bin/env python3
+"""Measures Quirbel against its yardsticks in one run and prints one table: `make bench`.
+
+    bench/run_bench.py [--build DIR] [--runs N] [--work-dir DIR] [--json FILE] [--smoke]
+
+Two synthetic collections are made by tools/make_big_collection.py: "big", 32,767 jokes
+of 300 bytes (about 10 MB), and "one", its first joke alone. Then, in this order:
+
+- the in-process figures (build/bench/quirbel_bench, Google Benchmark, headless platform,
+  every censorship category checked): medians over repetitions;
+- the whole-process yardsticks with hyperfine, in the C locale: `wc -l`, `grep -Fic`,
+  `fortune` on the same jokes with its strfile index, and /bin/true for the cost of
+  starting any process at all: medians, and the mean of 1,000 runs for fortune;
+- start-up and peak memory under Xvfb with openbox: Quirbel with each collection and
+  the minimal Qt window (build/bench/minimal_qt_window), taking turns, N runs each. A
+  run is timed from just before the exec until `xdotool search --onlyvisible` first
+  finds the window's title; its peak RSS is VmHWM, read half a second later.
+
+Quirbel's runs use censor.dat " 131071": every category checked and no warning box at
+start (131070 would show the warning first, and that is a different figure).
+
+Each ratio is Quirbel over its yardstick, both measured in this run. --smoke only makes
+small collections and runs the in-process figures briefly (a test of `make test`).
+"""
+
+import argparse
+import json
+import os
+import platform
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(REPO / "tools"))
+sys.path.insert(0, str(REPO / "tests" / "e2e"))
+
+import make_big_collection  # noqa: E402
+
+BIG_COUNT, JOKE_LENGTH, SEED = 32767, 300, 1
+ABSENT = "jazz quiz"  # in no joke of the synthetic collections (see make_big_collection)
+MAIN_TITLE = "Today's Quirbel"
+MINIMAL_TITLE = "Minimal Qt Window"
+ALL_CHECKED_NO_WARNING = b'" 131071"\r\n'
+TOOL_ENV = dict(os.environ, LC_ALL="C")
+
+
+def log(*args):
+    print(*args, file=sys.stderr, flush=True)
+
+
+# ---- The collections ----
+
+def make_collections(work, count):
+    """big/ and one/ beside each other, each holding a quirbl.dat; and fortune's copy of big."""
+    folders = {}
+    for name, n in (("big", count), ("one", 1)):
+        folder = work / name
+        folder.mkdir(parents=True)
+        (folder / "quirbl.dat").write_bytes(make_big_collection.make(n, JOKE_LENGTH, SEED))
+        folders[name] = folder
+    return folders
+
+
+def make_fortune_file(collection, folder):
+    """The same jokes as fortune reads them (as shown, each ended by a % line), with strfile's index."""
+    folder.mkdir(parents=True)
+    jokes = collection.read_bytes().split(b"\r\n")[:-1]
+    path = folder / "jokes"
+    path.write_bytes(b"".join(j[1:-1].replace(b"\x7f", b'"') + b"\n%\n" for j in jokes))
+    strfile = shutil.which("strfile") or "/usr/sbin/strfile"
+    subprocess.run([strfile, "-s", str(path)], check=True)
+    return path
+
+
+# ---- In-process figures ----
+
+def run_in_process(bench, folders, work, smoke):
+    out = work / "in-process.json"
+    args = [str(bench)] + [f"--collection={f}" for f in folders.values()]
+    args += [f"--benchmark_out={out}", "--benchmark_out_format=json"]
+    if smoke:
+        args += ["--benchmark_min_time=0.001"]
+    else:
+        args += ["--benchmark_min_time=0.1", "--benchmark_repetitions=9",
+                 "--benchmark_report_aggregates_only=true"]
+    log("in-process figures:", " ".join(args))
+    result = subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    log(result.stdout)
+    if result.returncode != 0:
+        raise SystemExit(f"quirbel_bench failed ({result.returncode})")
+    figures = {}
+    for b in json.loads(out.read_text())["benchmarks"]:
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
+        # "NewJoke/big/iterations:1000/real_time" is known as "NewJoke/big".
+        figures["/".join(b["run_name"].split("/")[:2])] = b["real_time"] * scale
+    return figures
+
+
+# ---- Whole-process yardsticks ----
+
+def hyperfine(command, runs, work, ignore_failure=False):
+    """(median, mean) seconds of one command run alone, without a shell."""
+    out = work / "hyperfine.json"
+    args = ["hyperfine", "-N", "--style", "none", "--warmup", "10", "--runs", str(runs),
+            "--export-json", str(out)]
+    if ignore_failure:
+        args.append("-i")
+    subprocess.run(args + [command], check=True, env=TOOL_ENV, stdout=subprocess.DEVNULL)
+    result = json.loads(out.read_text())["results"][0]
+    out.unlink()
+    return result["median"], result["mean"]
+
+
+def tool_output(*args):
+    return subprocess.run(list(args), env=TOOL_ENV, stdout=subprocess.PIPE, text=True).stdout
+
+
+def run_whole_process(folders, fortunes, runs, work):
+    fortune = shutil.which("fortune") or "/usr/games/fortune"
+    t = {}
+    log("whole-process yardsticks (hyperfine)")
+    t["true"] = hyperfine("/bin/true", runs, work)
+    for name, folder in folders.items():
+        path = folder / "quirbl.dat"
+        # Each tool does the work it stands for: all lines counted, no line found, a joke told.
+        lines = path.read_bytes().count(b"\n")
+        if int(tool_output("wc", "-l", str(path)).split()[0]) != lines or tool_output(
+                "grep", "-Fic", ABSENT, str(path)).strip() != "0" or not tool_output(fortune, str(fortunes[name])):
+            raise SystemExit(f"a yardstick did not do its work on {path}")
+        t[f"wc/{name}"] = hyperfine(f"wc -l {path}", runs, work)
+        t[f"grep/{name}"] = hyperfine(f"grep -Fic '{ABSENT}' {path}", runs, work, ignore_failure=True)
+        t[f"fortune/{name}"] = hyperfine(f"{fortune} {fortunes[name]}", 1000, work)
+    return t
+
+
+# ---- Start-up and memory under X ----
+
+def program_folder(build, work, name, collection):
+    folder = work / f"program-{name}"
+    shutil.copytree(build / "quirbel", folder)
+    shutil.copyfile(collection, folder / "quirbl.dat")
+    (folder / "censor.dat").write_bytes(ALL_CHECKED_NO_WARNING)
+    (folder / "jokereg.dat").unlink(missing_ok=True)
+    return folder
+
+
+def peak_rss(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) * 1024
+    raise RuntimeError("no VmHWM")
+
+
+def one_start(x, exe, title, cwd, env, timeout=20):
+    """(seconds from exec to the window mapped, peak RSS in bytes) of one start."""
+    pattern = "^" + title.replace("'", ".") + "$"
+    t0 = time.perf_counter()
+    proc = subprocess.Popen([str(exe)], cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
+    try:
+        while True:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern], env=x.env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.strip()
+            if found:
+                elapsed = time.perf_counter() - t0
+                break
+            if proc.poll() is not None:
+                raise RuntimeError(f"{exe} ended before its window showed")
+            if time.perf_counter() - t0 > timeout:
+                raise RuntimeError(f"no window {title!r} within {timeout} s (a box in the way?)")
+        time.sleep(0.5)  # let it paint and settle before its peak is read
+        return elapsed, peak_rss(proc.pid)
+    finally:
+        proc.terminate()
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def run_startups(build, work, folders, runs):
+    import harness
+
+    variants = [
+        ("minimal", build / "bench" / "minimal_qt_window", MINIMAL_TITLE, work),
+        ("big", program_folder(build, work, "big", folders["big"] / "quirbl.dat") / "quirbel", MAIN_TITLE, work),
+        ("one", program_folder(build, work, "one", folders["one"] / "quirbl.dat") / "quirbel", MAIN_TITLE, work),
+    ]
+    runtime = work / "runtime"
+    runtime.mkdir(mode=0o700)
+    times = {name: [] for name, *_ in variants}
+    rss = {name: [] for name, *_ in variants}
+    log(f"start-up under Xvfb with openbox: {runs} runs each, taking turns")
+    with harness.XServer(1024, 768) as x:
+        env = dict(x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
+        for name, exe, title, cwd in variants:  # once each first, to fill the page cache
+            one_start(x, exe, title, cwd, env)
+        for _ in range(runs):
+            for name, exe, title, cwd in variants:
+                elapsed, peak = one_start(x, exe, title, cwd, env)
+                times[name].append(elapsed)
+                rss[name].append(peak)
+    return ({n: statistics.median(v) for n, v in times.items()},
+            {n: statistics.median(v) for n, v in rss.items()})
+
+
+# ---- The table ----
+
+def ms(seconds):
+    return f"{seconds * 1e3:.3f} ms" if seconds < 0.01 else f"{seconds * 1e3:.1f} ms"
+
+
+def us(seconds):
+    return f"{seconds * 1e6:.2f} µs"
+
+
+def mib(size):
+    return f"{size / 2**20:.1f} MiB"
+
+
+def verdict(ok):
+    return "yes" if ok else "**no**"
+
+
+def machine():
+    cpu = "?"
+    try:
+        for line in open("/proc/cpuinfo"):
+            if line.startswith("model name"):
+                cpu = line.split(":", 1)[1].strip()
+                break
+    except OSError:
+        pass
+    return f"{cpu}, {os.cpu_count()} cores, Linux {platform.release()}"
+
+
+def table(inp, whole, start, rss, size):
+    rows = []
+    start_cost = whole["true"][0]
+
+    def pair(figure, ours, tool, theirs, goal_ratio, fmt=ms):
+        ratio = ours / theirs
+        # The tool's own work, less what any process costs to start; where that is
+        # lost in the noise of the process start, the ratio would mean nothing.
+        less = theirs - start_cost
+        work = f"{ours / less:.2f} x" if less > 0.1 * theirs else "n/a"
+        goal = f"≤ {goal_ratio:.2f} x" if goal_ratio else "report"
+        met = verdict(ratio <= goal_ratio) if goal_ratio else ""
+        rows.append([figure, fmt(ours), tool, fmt(theirs), f"{ratio:.2f} x", work, goal, met])
+
+    for name, label in (("big", f"{BIG_COUNT:,} jokes"), ("one", "1 joke")):
+        pair(f"CountJokes, {label}", inp[f"CountJokes/{name}"], "wc -l", whole[f"wc/{name}"][0], 1.0)
+        pair(f"LoadJoke of the last joke, {label}", inp[f"LoadLastJoke/{name}"], "wc -l", whole[f"wc/{name}"][0], 1.0)
+        pair(f"FindJoke, no hit, {label}", inp[f"FindNoHit/{name}"], "grep -Fic", whole[f"grep/{name}"][0], 1.0)
+        pair(f"New Joke, mean of 1,000 draws, {label}", inp[f"NewJoke/{name}"], "fortune (strfile index), mean",
+             whole[f"fortune/{name}"][1], 1.0)
+    pair(f"Filter, one {JOKE_LENGTH}-byte joke, all categories", inp["Filter/big"], "memmem × 44 keywords",
+         inp["MemmemKeywords/big"], None, fmt=us)
+    rows[-1][5] = "n/a"
+    if start:
+        for name, label in (("big", f"{BIG_COUNT:,} jokes"), ("one", "1 joke")):
+            rows.append([f"Start-up to mapped window, {label}", ms(start[name]), "minimal Qt window",
+                         ms(start["minimal"]), f"{start[name] / start['minimal']:.2f} x", "", "≤ 1.15 x",
+                         verdict(start[name] <= 1.15 * start["minimal"])])
+        rows.append([f"Peak RSS, {BIG_COUNT:,} jokes", mib(rss["big"]), "the same, 1 joke", mib(rss["one"]),
+                     f"{(rss['big'] - rss['one']) / 2**20:+.2f} MiB", "", "≤ +1 MiB",
+                     verdict(rss["big"] - rss["one"] <= 2**20)])
+        rows.append([f"Peak RSS, {BIG_COUNT:,} jokes", mib(rss["big"]), "minimal Qt window", mib(rss["minimal"]),
+                     f"{rss['big'] / rss['minimal']:.2f} x", "", "≤ 1.15 x",
+                     verdict(rss["big"] <= 1.15 * rss["minimal"])])
+    rows.append(["(context) start and end of a trivial process", "", "/bin/true", ms(start_cost), "", "", "", ""])
+
+    head = ["Figure", "Quirbel", "Yardstick", "Yardstick time", "Ratio", "Ratio to tool less /bin/true", "Goal",
+            "Met"]
+    lines = [f"Machine: {machine()}. Big collection: {size:,} bytes.", "",
+             "| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
+    lines += ["| " + " | ".join(r) + " |" for r in rows]
+    lines += ["", "Ratio: Quirbel over its yardstick, both measured in this run. Quirbel's times are in-process",
+              "(Google Benchmark, median of 9 repetitions, every category checked); the tools' are whole",
+              "processes (hyperfine, median; fortune: mean of 1,000 runs), in the C locale. The column",
+              "'less /bin/true' takes off the cost of starting a process. Start-up and peak RSS: medians",
+              "of the runs under Xvfb with openbox, timed to the first xdotool poll that sees the window."]
+    return "\n".join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--build", default=str(REPO / "build"), help="the build folder (default build)")
+    parser.add_argument("--bench", help="the quirbel_bench executable (default BUILD/bench/quirbel_bench)")
+    parser.add_argument("--runs", type=int, default=20, help="start-ups of each program, and hyperfine runs / 10")
+    parser.add_argument("--work-dir", help="scratch folder, emptied first (default BUILD/bench-run)")
+    parser.add_argument("--json", help="also write every median to this file")
+    parser.add_argument("--smoke", action="store_true", help="small collections, in-process figures only")
+    args = parser.parse_args()
+
+    build = Path(args.build).resolve()
+    bench = Path(args.bench) if args.bench else build / "bench" / "quirbel_bench"
+    work = Path(args.work_dir or build / "bench-run").resolve()
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+
+    if args.smoke:
+        folders = make_collections(work, 200)
+        inp = run_in_process(bench, folders, work, smoke=True)
+        print("\n".join(f"{name}: {us(t)}" for name, t in sorted(inp.items())))
+        shutil.rmtree(work, ignore_errors=True)
+        return
+
+    log(f"making the collections in {work}")
+    folders = make_collections(work, BIG_COUNT)
+    size = (folders["big"] / "quirbl.dat").stat().st_size
+    fortunes = {name: make_fortune_file(folders[name] / "quirbl.dat", work / f"fortune-{name}")
+                for name in folders}
+    inp = run_in_process(bench, folders, work, smoke=False)
+    whole = run_whole_process(folders, fortunes, max(50, args.runs * 10), work)
+    start, rss = run_startups(build, work, folders, args.runs)
+    text = table(inp, whole, start, rss, size)
+    print(text)
+    if args.json:
+        Path(args.json).write_text(json.dumps({"in_process": inp, "whole_process": whole, "startup": start,
+                                               "peak_rss": rss}, indent=2))
+    shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
