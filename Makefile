@@ -6,18 +6,28 @@ JOBS ?= $(shell nproc)
 
 # To build the program and its tests.
 BUILD_PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev \
-  libgtest-dev libgmock-dev fonts-liberation
+  libgtest-dev libgmock-dev fonts-liberation libbenchmark-dev
 # To run it as users do, and to test it in a real X server with real devices.
 RUN_PACKAGES = python3 xvfb openbox xdotool xclip x11-utils imagemagick cups cups-client cups-bsd \
   printer-driver-cups-pdf poppler-utils pulseaudio pulseaudio-utils sox espeak-ng \
-  libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
+  desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench clean install uninstall autostart no-autostart
+
+# Where install puts the program, for the user who runs it (no root needed), and the folder
+# of the programs that start with the user's session.
+PREFIX ?= $(HOME)/.local
+AUTOSTART_DIR ?= $(or $(XDG_CONFIG_HOME),$(HOME)/.config)/autostart
 
 all: build
 
+# The benchmark's yardstick, without the joke files it recommends: it reads only ours.
+YARDSTICK_PACKAGES = fortune-mod
+
 deps:
 	@tools/install-packages $(BUILD_PACKAGES) $(RUN_PACKAGES)
+	@tools/install-packages --no-recommends $(YARDSTICK_PACKAGES)
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -28,6 +38,29 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The performance table (bench/README-performance.md says what it measures); not part of test.
+bench: build
+	python3 bench/run_bench.py --build $(BUILD)
+
+# The program folder $(PREFIX)/lib/quirbel (the settings files are written beside the program),
+# the link $(PREFIX)/bin/quirbel, the menu entry and the icon.
+install: build
+	cmake --install $(BUILD) --prefix "$$(realpath -m "$(PREFIX)")"
+
+# Takes away what install put down, and the autostart entry; PURGE=1 takes the settings files too.
+uninstall: deps
+	cmake -DPREFIX="$(PREFIX)" -DPURGE="$(PURGE)" -DAUTOSTART_DIR="$(AUTOSTART_DIR)" -P cmake/QuirbelUninstall.cmake
+
+# A new joke at each login: the installed menu entry into the XDG autostart folder (installing first
+# when the program is not installed yet).
+autostart: deps
+	@test -f "$(PREFIX)/share/applications/quirbel.desktop" || $(MAKE) install
+	mkdir -p "$(AUTOSTART_DIR)"
+	cp "$(PREFIX)/share/applications/quirbel.desktop" "$(AUTOSTART_DIR)/quirbel.desktop"
+
+no-autostart: deps
+	rm -f "$(AUTOSTART_DIR)/quirbel.desktop"
 
 clean:
 	rm -rf $(BUILD)

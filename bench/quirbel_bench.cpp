@@ -130,8 +130,9 @@ void MemmemFigure(benchmark::State& state, const std::string& dir) {
     for (auto _ : state) {
         for (std::string_view k : keywords) {
             const void* hit = ::memmem(upper.data(), upper.size(), k.data(), k.size());
-            benchmark::DoNotOptimize(hit);
+            // Counted first: with GCC's AddressSanitizer, DoNotOptimize left a stray pointer here.
             hits += hit != nullptr;
+            benchmark::DoNotOptimize(hit);
         }
     }
     if (hits != 0) state.SkipWithError("joke 1 holds a keyword");

@@ -1,8 +1,6 @@
-// The default printer on Qt. A job keeps its lines until PrinterEndDoc and only then
-// paints them: Qt cannot take back what a painter has drawn on a printer (QPrinter::abort
-// does nothing for CUPS and PDF output), so PrinterAbort has only to forget them.
-#include "platform/qt/qt_printer.h"
-
+// The printer module: the default printer on Qt. A job keeps its lines until its end and
+// only then paints them: Qt cannot take back what a painter has drawn on a printer
+// (QPrinter::abort does nothing for CUPS and PDF output), so an abort has only to forget them.
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageSize>
@@ -11,15 +9,21 @@
 #include <QPrinterInfo>
 
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
-#include "platform/ansi.h"
 #include "platform/failure.h"
-#include "platform/platform.h"
+#include "platform/qt/qt_printer_module.h"
 
-namespace platform {
 namespace {
+
+using platform::ErrorCode;
+
+// A failure inside the module; its code is what the call gives back.
+struct PrintError {
+    ErrorCode code;
+};
 
 struct Line {
     int page;
@@ -58,11 +62,11 @@ std::unique_ptr<QPrinter> DefaultPrinter() {
         return printer;
     }
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) throw Failure(ErrorCode::PrinterUnavailable);
+    if (info.isNull()) throw PrintError{ErrorCode::PrinterUnavailable};
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     // Qt's own default page size does not follow the queue's.
     if (info.defaultPageSize().isValid()) printer->setPageSize(info.defaultPageSize());
-    if (!printer->isValid()) throw Failure(ErrorCode::PrinterUnavailable);
+    if (!printer->isValid()) throw PrintError{ErrorCode::PrinterUnavailable};
     return printer;
 }
 
@@ -75,7 +79,7 @@ Job& OpenJob() {
     fresh.printer->setDocName("Quirbel");
     fresh.deviceWidth = fresh.printer->width();
     fresh.deviceHeight = fresh.printer->height();
-    if (fresh.deviceWidth <= 0 || fresh.deviceHeight <= 0) throw Failure(ErrorCode::PrinterUnavailable);
+    if (fresh.deviceWidth <= 0 || fresh.deviceHeight <= 0) throw PrintError{ErrorCode::PrinterUnavailable};
     // Until the program sets its own, a unit is an inch.
     fresh.width = fresh.deviceWidth / fresh.printer->resolution();
     fresh.height = fresh.deviceHeight / fresh.printer->resolution();
@@ -97,69 +101,100 @@ QPointF ToDevice(const Job& job, double x, double y) {
 // Paints the kept lines, page by page.
 void Paint(Job& job) {
     QPainter painter;
-    if (!painter.begin(job.printer.get())) throw Failure(ErrorCode::PrinterUnavailable);
+    if (!painter.begin(job.printer.get())) throw PrintError{ErrorCode::PrinterUnavailable};
     int page = 0;
     for (const Line& line : job.lines) {
         for (; page < line.page; ++page) {
-            if (!job.printer->newPage()) throw Failure(ErrorCode::PrinterUnavailable);
+            if (!job.printer->newPage()) throw PrintError{ErrorCode::PrinterUnavailable};
         }
         QFont font = PrinterFont(job, line.bold);
         painter.setFont(font);
         QPointF baseline = line.topLeft + QPointF(0, QFontMetricsF(font, job.printer.get()).ascent());
         painter.drawText(baseline, line.text);
     }
-    if (!painter.end()) throw Failure(ErrorCode::PrinterUnavailable);
+    if (!painter.end()) throw PrintError{ErrorCode::PrinterUnavailable};
 }
+
+// Runs one call, turning its failure into the number the call gives back.
+template <typename Call>
+int Guarded(Call call) {
+    try {
+        call();
+        return 0;
+    } catch (const PrintError& e) {
+        return static_cast<int>(e.code);
+    } catch (const std::bad_alloc&) {
+        return static_cast<int>(ErrorCode::OutOfMemory);
+    } catch (...) {
+        return static_cast<int>(ErrorCode::Unexpected);
+    }
+}
+
+int Scale(double left, double top, double width, double height) {
+    return Guarded([&] {
+        if (width == 0 || height == 0) throw PrintError{ErrorCode::Overflow};
+        Job& job = OpenJob();
+        job.left = left;
+        job.top = top;
+        job.width = width;
+        job.height = height;
+    });
+}
+
+int SetBold(int bold) {
+    return Guarded([&] { OpenJob().bold = bold != 0; });
+}
+
+int SetPosition(double x, double y) {
+    return Guarded([&] {
+        Job& job = OpenJob();
+        job.x = x;
+        job.y = y;
+    });
+}
+
+int PrintLine(const char* text, long length) {
+    return Guarded([&] {
+        Job& job = OpenJob();
+        double lineHeight =
+            QFontMetricsF(PrinterFont(job, job.bold), job.printer.get()).lineSpacing() * job.height / job.deviceHeight;
+        // A line that would run past the bottom edge goes onto a new page, at the origin's
+        // height, where the first page began.
+        if (job.pageUsed && job.y + lineHeight > job.top + job.height) {
+            ++job.page;
+            job.y = 0;
+        }
+        if (length > 0)
+            job.lines.push_back({job.page, ToDevice(job, job.x, job.y), QString::fromUtf8(text, length), job.bold});
+        job.pageUsed = true;
+        job.x = 0;
+        job.y += lineHeight;
+    });
+}
+
+int EndDoc() {
+    return Guarded([] {
+        OpenJob();
+        Job job = std::move(*CurrentJob());
+        CurrentJob().reset();
+        Paint(job);
+    });
+}
+
+void Abort() { CurrentJob().reset(); }
+
+void PrintToPdfForTests(const char* path) {
+    try {
+        PdfPath() = path;
+    } catch (...) {
+        // Out of memory in a test: its next job fails in its own way.
+    }
+}
+
+const QuirbelPrinterModule kModule = {Scale, SetBold, SetPosition, PrintLine, EndDoc, Abort, PrintToPdfForTests};
 
 }  // namespace
 
-void PrinterScale(double left, double top, double width, double height) {
-    if (width == 0 || height == 0) throw Failure(ErrorCode::Overflow);
-    Job& job = OpenJob();
-    job.left = left;
-    job.top = top;
-    job.width = width;
-    job.height = height;
+extern "C" const QuirbelPrinterModule* quirbel_printer_module(int version) {
+    return version == platform::qt::kPrinterModuleVersion ? &kModule : nullptr;
 }
-
-void PrinterSetBold(bool bold) { OpenJob().bold = bold; }
-
-void PrinterSetPosition(double x, double y) {
-    Job& job = OpenJob();
-    job.x = x;
-    job.y = y;
-}
-
-void PrinterPrintLine(const std::string& text) {
-    Job& job = OpenJob();
-    double lineHeight =
-        QFontMetricsF(PrinterFont(job, job.bold), job.printer.get()).lineSpacing() * job.height / job.deviceHeight;
-    // A line that would run past the bottom edge goes onto a new page, at the origin's
-    // height, where the first page began.
-    if (job.pageUsed && job.y + lineHeight > job.top + job.height) {
-        ++job.page;
-        job.y = 0;
-    }
-    if (!text.empty())
-        job.lines.push_back(
-            {job.page, ToDevice(job, job.x, job.y), QString::fromStdString(Utf8FromAnsi(text)), job.bold});
-    job.pageUsed = true;
-    job.x = 0;
-    job.y += lineHeight;
-}
-
-void PrinterEndDoc() {
-    OpenJob();
-    Job job = std::move(*CurrentJob());
-    CurrentJob().reset();
-    Paint(job);
-}
-
-void PrinterAbort() { CurrentJob().reset(); }
-
-namespace qt {
-
-void PrintToPdfForTests(const std::string& path) { PdfPath() = path; }
-
-}  // namespace qt
-}  // namespace platform

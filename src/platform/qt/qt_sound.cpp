@@ -1,15 +1,13 @@
-// Sound on Qt: one QSoundEffect that plays a waveform file without holding up the
+// The sound module: one QSoundEffect that plays a waveform file without holding up the
 // caller. A new sound replaces the one playing. Nothing here waits for a sound's end:
 // without an audio server the effect never reports one.
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QSoundEffect>
+#include <QString>
 #include <QUrl>
 
-#include "platform/platform.h"
+#include "platform/qt/qt_sound_module.h"
 
-namespace platform {
 namespace {
 
 QSoundEffect* Effect() {
@@ -18,18 +16,25 @@ QSoundEffect* Effect() {
     return effect;
 }
 
-}  // namespace
-
-void PlaySound(const std::string& fileName) {
-    QFileInfo file(QDir::current(), QString::fromStdString(fileName));
-    QSoundEffect* effect = Effect();
-    effect->stop();
-    // A missing file plays nothing, and an unplayable one ends in the effect's error
-    // state, which plays nothing either: neither is reported.
-    if (!file.isFile()) return;
-    QUrl source = QUrl::fromLocalFile(file.absoluteFilePath());
-    if (effect->source() != source) effect->setSource(source);
-    effect->play();
+void Play(const char* path) {
+    try {
+        QSoundEffect* effect = Effect();
+        effect->stop();
+        if (!*path) return;
+        // An unplayable file ends in the effect's error state, which plays nothing and is
+        // not reported.
+        QUrl source = QUrl::fromLocalFile(QString::fromUtf8(path));
+        if (effect->source() != source) effect->setSource(source);
+        effect->play();
+    } catch (...) {
+        // Out of memory: no sound, as for any sound that cannot play.
+    }
 }
 
-}  // namespace platform
+const QuirbelSoundModule kModule = {Play};
+
+}  // namespace
+
+extern "C" const QuirbelSoundModule* quirbel_sound_module(int version) {
+    return version == platform::qt::kSoundModuleVersion ? &kModule : nullptr;
+}

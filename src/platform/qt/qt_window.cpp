@@ -196,6 +196,25 @@ QAction* MakeAction(QWidget* parent, const MenuEntry& e) {
     return action;
 }
 
+// What a menu holds, for screen readers (Qt names the items by their captions).
+QString MenuDescription(Item item) {
+    switch (item) {
+        case Item::MenuFile: return "A new joke, printing the joke shown, and leaving the program";
+        case Item::MenuEdit: return "Copying the joke shown to the clipboard";
+        case Item::MenuSearch: return "Finding the jokes that hold a text";
+        case Item::MenuOptions: return "The censored topics, and the laugh with each new joke";
+        case Item::OptionsCensorship: return "Checked topics are censored: a joke that mentions one shows as CENSORED";
+        case Item::MenuHelp: return "About the program, and about censorship";
+        default: return {};
+    }
+}
+
+// Names a menu's popup for screen readers, by its caption without the access key's marker.
+void DescribeMenu(QMenu* menu, Item item, const QString& caption) {
+    menu->setAccessibleName(QString(caption).remove('&'));
+    menu->setAccessibleDescription(MenuDescription(item));
+}
+
 // Builds the menu bar from the tree: an entry followed by deeper entries opens a menu.
 void BuildMenus(const std::vector<MenuEntry>& tree) {
     QMenuBar* bar = S().window->menuBar();
@@ -210,6 +229,7 @@ void BuildMenus(const std::vector<MenuEntry>& tree) {
         QString caption = QString::fromStdString(e.caption);
         if (e.level == 1) {
             QMenu* menu = bar->addMenu(caption);
+            DescribeMenu(menu, e.item, caption);
             It(e.item).popup = menu;
             It(e.item).action = menu->menuAction();
             Item item = e.item;
@@ -219,6 +239,7 @@ void BuildMenus(const std::vector<MenuEntry>& tree) {
             It(e.item).action = open[e.level - 1]->addSeparator();
         } else if (hasChildren) {
             QMenu* menu = open[e.level - 1]->addMenu(caption);
+            DescribeMenu(menu, e.item, caption);
             It(e.item).popup = menu;
             It(e.item).action = menu->menuAction();
             open[e.level] = menu;
@@ -320,6 +341,14 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
     joke->setPalette(palette);
+    // For screen readers: the display is the joke. The focus keeper says what it is, since the
+    // focus rests there and a screen reader announces the control that has it.
+    joke->setAccessibleName("Joke");
+    joke->setAccessibleDescription("The joke shown; New Joke on the File menu draws another");
+    dummy->setAccessibleName("Keyboard focus");
+    dummy->setAccessibleDescription(
+        "Holds the keyboard focus so that the joke cannot be edited; what is typed here is not used. "
+        "The joke is in the Joke display.");
 
     auto* events = new ControlEvents(window);
     joke->installEventFilter(events);
