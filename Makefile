@@ -6,12 +6,13 @@ JOBS ?= $(shell nproc)
 
 # To build the program and its tests.
 BUILD_PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev \
-  libgtest-dev libgmock-dev fonts-liberation libbenchmark-dev
+  libgtest-dev libgmock-dev fonts-liberation libbenchmark-dev clang libclang-rt-14-dev
 # To run it as users do, and to test it in a real X server with real devices.
 RUN_PACKAGES = python3 xvfb openbox xdotool xclip x11-utils imagemagick cups cups-client cups-bsd \
   printer-driver-cups-pdf poppler-utils pulseaudio pulseaudio-utils sox espeak-ng \
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
-  desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
+  valgrind
 
 .PHONY: all deps build run test bench clean install uninstall autostart no-autostart
 
@@ -38,8 +39,33 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-sanitizers
+	JOBS=$(JOBS) fuzz/run.sh $(FUZZ_TEST_SECONDS) $(FUZZ_BUILD)
 
-# The performance table (bench/README-performance.md says what it measures); not part of test.
+# The whole test suite again, built with GCC's AddressSanitizer and UndefinedBehaviorSanitizer
+# in a build of its own: any report fails its test. tests/reliability/lsan.supp names the
+# system libraries whose leaks are not the program's.
+ASAN_BUILD ?= build-asan
+SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/reliability/lsan.supp \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: test-sanitizers fuzz
+test-sanitizers: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS=$(SANITIZE)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer on each reader of a file the program reads (fuzz/run.sh), built with clang:
+# test gives each target FUZZ_TEST_SECONDS on its corpus, fuzz gives it FUZZ_SECONDS.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TEST_SECONDS ?= 20
+FUZZ_SECONDS ?= 300
+fuzz: deps
+	JOBS=$(JOBS) fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
+
+# The performance table (the README's Performance section says what it measures); not part of test.
 bench: build
 	python3 bench/run_bench.py --build $(BUILD)
 
@@ -63,4 +89,4 @@ no-autostart: deps
 	rm -f "$(AUTOSTART_DIR)/quirbel.desktop"
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
