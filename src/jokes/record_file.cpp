@@ -124,6 +124,27 @@ void TakeRecord(RecordFile& file, std::string& text) {
     SkipLine(file);
 }
 
+std::string_view TakeRecordView(RecordFile& file, std::string& spill) {
+    if (AtEnd(file)) throw platform::Failure(platform::ErrorCode::InputPastEnd);
+    // The common case: the whole line is in the buffer and its field holds no CR, so the
+    // field can be shown where it lies. Anything else goes the way of TakeRecord.
+    const char* data = file.buffer.data();
+    const char* first = data + file.pos;
+    const auto* lf = static_cast<const char*>(std::memchr(first, '\n', file.end - file.pos));
+    if (lf) {
+        const bool quoted = *first == '"';
+        const char* start = quoted ? first + 1 : first;
+        const auto* stop = static_cast<const char*>(std::memchr(start, quoted ? '"' : ',', lf - start));
+        const char* fieldEnd = stop ? stop : lf;
+        if (!std::memchr(start, '\r', fieldEnd - start)) {
+            file.pos = static_cast<size_t>(lf - data) + 1;
+            return {start, static_cast<size_t>(fieldEnd - start)};
+        }
+    }
+    TakeRecord(file, spill);
+    return spill;
+}
+
 void SkipRecord(RecordFile& file) {
     if (AtEnd(file)) throw platform::Failure(platform::ErrorCode::InputPastEnd);
     SkipLine(file);

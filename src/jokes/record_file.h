@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jokes {
@@ -40,6 +41,10 @@ void CloseRecords(RecordFile& file);
 bool AtEnd(RecordFile& file);
 // Takes the next record into text; throws "Input past end of file" when none is left.
 void TakeRecord(RecordFile& file, std::string& text);
+// Takes the next record as TakeRecord does, without copying it when it lies whole in the
+// reader's buffer: the view then points into the buffer and holds until the next call on
+// the file. Otherwise the record is taken into spill, and the view shows spill.
+std::string_view TakeRecordView(RecordFile& file, std::string& spill);
 // Passes over the next record without keeping it, as TakeRecord would.
 void SkipRecord(RecordFile& file);
 

@@ -52,7 +52,7 @@ void SearchNext_Click() { FindJoke(LastFoundJoke + 1); }
 void MenuSearch_Click() { platform::SetEnabled(platform::Item::SearchNext, LastSearchFound); }
 
 void FindJoke(int start) {
-    std::string joke;  // one buffer for every record taken
+    std::string joke;  // the hit, and any record that must be copied to be read
     size_t position = 0;
     int found = 0;
     {
@@ -67,9 +67,11 @@ void FindJoke(int start) {
                 jokes::SkipRecord(file);
                 continue;
             }
-            jokes::TakeRecord(file, joke);
-            position = FindInCapitals(joke, pattern);
+            // Matched where the reader holds it; copied out only for a hit.
+            const std::string_view record = jokes::TakeRecordView(file, joke);
+            position = FindInCapitals(record, pattern);
             if (position != 0) {
+                if (record.data() != joke.data()) joke.assign(record);
                 found = n;
                 break;
             }

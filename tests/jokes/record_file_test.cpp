@@ -22,6 +22,16 @@ std::vector<std::string> ReadAll(const std::string& name) {
     return records;
 }
 
+// The same records, each as a view where it lies (copied only where it must be).
+std::vector<std::string> ReadAllAsViews(const std::string& name) {
+    jokes::RecordFile file;
+    jokes::OpenRecords(file, name);
+    std::vector<std::string> records;
+    std::string spill;
+    while (!jokes::AtEnd(file)) records.emplace_back(jokes::TakeRecordView(file, spill));
+    return records;
+}
+
 int CountBySkipping(const std::string& name) {
     jokes::RecordFile file;
     jokes::OpenRecords(file, name);
@@ -42,6 +52,7 @@ TEST_P(Split, TakingAndSkippingAgree) {
     ScratchDir dir;
     dir.Write("f.dat", GetParam().bytes);
     EXPECT_EQ(ReadAll("f.dat"), GetParam().records);
+    EXPECT_EQ(ReadAllAsViews("f.dat"), GetParam().records);
     EXPECT_EQ(CountBySkipping("f.dat"), static_cast<int>(GetParam().records.size()));
 }
 
@@ -70,10 +81,11 @@ TEST(RecordFile, ALongLineReadsWholeAcrossBuffers) {
     ScratchDir dir;
     std::string longJoke(3 * 1024 * 1024 + 17, 'x');
     dir.Write("f.dat", "\"" + longJoke + "\"\r\n\"after\"\r\n");
-    auto records = ReadAll("f.dat");
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0], longJoke);
-    EXPECT_EQ(records[1], "after");
+    for (const auto& records : {ReadAll("f.dat"), ReadAllAsViews("f.dat")}) {
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0], longJoke);
+        EXPECT_EQ(records[1], "after");
+    }
 }
 
 TEST(RecordFile, TakingPastTheEndAndMissingFilesFail) {
