@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 # To build the program and its tests.
-BUILD_PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev \
+BUILD_PACKAGES = cmake make g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev libgl1-mesa-dev \
   libgtest-dev libgmock-dev fonts-liberation libbenchmark-dev clang libclang-rt-14-dev
 # To run it as users do, and to test it in a real X server with real devices.
 RUN_PACKAGES = python3 xvfb openbox xdotool xclip x11-utils imagemagick cups cups-client cups-bsd \
