@@ -156,6 +156,31 @@ def _spawn(args, **kwargs):
     return proc
 
 
+def spawn_announcing(make_args, what, on_start=None, **popen):
+    """Starts a process that writes one line to a descriptor it is given (Xvfb's -displayfd,
+    dbus-daemon's --print-address) and waits for that line: make_args(fd) gives the command line.
+    on_start(proc) runs as soon as the process exists (to register its clean-up). Gives the process
+    and the line, stripped."""
+    read_end, write_end = os.pipe()
+    try:
+        proc = _spawn(make_args(write_end), pass_fds=(write_end,), **popen)
+        if on_start:
+            on_start(proc)
+        os.close(write_end)
+        write_end = None
+        line = b""
+        while not line.endswith(b"\n"):
+            chunk = os.read(read_end, 256)
+            if not chunk:
+                raise RuntimeError(f"{proc.args[0]} ended before it gave {what}")
+            line += chunk
+    finally:
+        os.close(read_end)
+        if write_end is not None:
+            os.close(write_end)
+    return proc, line.decode().strip()
+
+
 def _stop(proc, grace=3):
     """Ends one process we started, by its id: SIGTERM, then SIGKILL."""
     if proc.poll() is None:
@@ -238,26 +263,12 @@ class XServer:
             raise
 
     def _start_xvfb(self, depth):
-        read_end, write_end = os.pipe()
-        try:
-            xvfb = _spawn(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x{depth}",
-                 "-dpi", str(self.dpi), "-nolisten", "tcp", "-noreset"],
-                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self._procs.append(xvfb)
-            os.close(write_end)
-            write_end = None
-            number = b""
-            while not number.endswith(b"\n"):
-                chunk = os.read(read_end, 16)  # Xvfb writes the display number once it listens
-                if not chunk:
-                    raise RuntimeError("Xvfb ended before it gave a display")
-                number += chunk
-        finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
-        self.display = ":" + number.decode().strip()
+        # Xvfb writes its display number to the descriptor once it listens.
+        xvfb, number = spawn_announcing(
+            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", f"{self.width}x{self.height}x{depth}",
+                        "-dpi", str(self.dpi), "-nolisten", "tcp", "-noreset"],
+            "a display", on_start=self._procs.append, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.display = ":" + number
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
         if self.dpi != 96:

@@ -77,25 +77,11 @@ class DesktopTestCase(harness.QuirbelTestCase):
         runtime = self.make_dir("bus")
         runtime.chmod(0o700)  # the accessibility bus puts its socket here, not into the home folder
         env = dict(self.x.env, XDG_RUNTIME_DIR=str(runtime))
-        read_end, write_end = os.pipe()
-        try:
-            bus = harness._spawn(["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
-                                 pass_fds=(write_end,), env=env, stdout=subprocess.DEVNULL,
-                                 stderr=subprocess.DEVNULL)
-            self.addCleanup(harness._stop, bus)
-            os.close(write_end)
-            write_end = None
-            address = b""
-            while not address.endswith(b"\n"):
-                chunk = os.read(read_end, 256)
-                if not chunk:
-                    raise RuntimeError("dbus-daemon ended before it gave its address")
-                address += chunk
-        finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
-        env["DBUS_SESSION_BUS_ADDRESS"] = address.decode().strip()
+        _, address = harness.spawn_announcing(
+            lambda fd: ["dbus-daemon", "--session", "--nofork", f"--print-address={fd}"], "its address",
+            on_start=lambda bus: self.addCleanup(harness._stop, bus), env=env, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        env["DBUS_SESSION_BUS_ADDRESS"] = address
         # Qt joins the accessibility bus only when it is there as the program starts; a desktop session
         # starts it at login, here the first request does.
         subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
