@@ -17,15 +17,18 @@
 namespace app {
 namespace {
 
+void ReportInMain(const platform::Failure& f) {
+    platform::MessageBox("Error in Main: " + std::string(f.what()) + " " + std::to_string(f.number()));
+}
+
 // Runs one step of start-up; a failure in it is reported as "Error in Main: ".
 void Step(const std::function<void()>& step) {
     try {
         step();
     } catch (const platform::Failure& f) {
-        platform::MessageBox("Error in Main: " + std::string(f.what()) + " " + std::to_string(f.number()));
+        ReportInMain(f);
     } catch (const std::exception&) {
-        platform::Failure f(platform::ErrorCode::Unexpected);
-        platform::MessageBox("Error in Main: " + std::string(f.what()) + " " + std::to_string(f.number()));
+        ReportInMain(platform::Failure(platform::ErrorCode::Unexpected));
     }
 }
 
