@@ -26,7 +26,7 @@ OUTPUT = os.path.join(ROOT, "data", "quirbl.dat")
 
 STORED_QUOTE = "\x7f"
 ENCODING = "cp1252"
-MAX_LENGTH = 600   # a screenful of the joke display
+MAX_LENGTH = 600   # the most a joke may hold, about a screenful
 MIN_JOKES = 500
 
 # Censorship categories and their keywords, matched as case-insensitive substrings.

@@ -24,7 +24,7 @@ using platform::Control;
 using platform::Item;
 
 constexpr size_t kAtLeast = 500;
-constexpr size_t kScreenful = 600;  // bytes: a joke longer than this needs the scroll bar
+constexpr size_t kScreenful = 600;  // bytes: the most a joke may hold, about a screenful
 
 // The categories and their keywords, in capitals, as the censorship menu defines them.
 struct Category {
