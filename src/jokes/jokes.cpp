@@ -10,6 +10,7 @@
 #include "jokes/record_file.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
+#include "platform/user_folders.h"
 #include "sound/sound.h"
 
 namespace jokes {
@@ -24,10 +25,12 @@ std::string CurrentDirectory() {
 
 }  // namespace
 
+std::string CollectionPath() { return platform::InFolder(platform::CollectionFolder, kCollectionFile); }
+
 void CountJokes() {
     try {
         RecordFile file;
-        OpenRecords(file, kCollectionFile);
+        OpenRecords(file, CollectionPath());
         int count = JokeCount;
         while (!AtEnd(file)) {
             SkipRecord(file);
@@ -50,7 +53,7 @@ void LoadJoke() {
     std::string joke;
     {
         RecordFile file;
-        OpenRecords(file, kCollectionFile);
+        OpenRecords(file, CollectionPath());
         for (int n = 1; n < CurrentJoke; ++n) SkipRecord(file);
         TakeRecord(file, joke);
     }

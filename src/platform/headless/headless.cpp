@@ -36,6 +36,7 @@ struct State {
     std::vector<MenuEntry> menu;
     Handler onResize, onUnload;
     std::string executableDir = ".";
+    std::map<std::string, std::string> environment;  // empty: no HOME, no XDG folders
 
     std::vector<headless::ShownBox> boxes;
     std::function<void(const headless::ShownBox&)> whileBoxOpen;
@@ -253,6 +254,11 @@ void DoEvents() {
 
 std::string ExecutableDir() { return S().executableDir; }
 
+std::string EnvironmentValue(const std::string& name) {
+    auto found = S().environment.find(name);
+    return found == S().environment.end() ? "" : found->second;
+}
+
 void EndProgram(int exitCode) {
     S().ended = true;
     S().exitCode = exitCode;
@@ -270,6 +276,7 @@ namespace headless {
 
 void Reset() { S() = State{}; }
 void SetExecutableDir(const std::string& dir) { S().executableDir = dir; }
+void SetEnvironment(std::map<std::string, std::string> variables) { S().environment = std::move(variables); }
 
 void SetScreen(int width, int height) {
     S().screenWidth = width;
