@@ -125,7 +125,8 @@ TEST_F(Folders, TheSettingsFilesGoBesideTheProgramOrIntoTheUsersSettingsFolder) 
         }
         // Nothing anywhere else: the program folder holds its own files alone unless it is the place.
         for (const char* place : {"program", "home/.config/quirbel", "config/quirbel"}) {
-            if (!c.settings || place != *c.settings) EXPECT_FALSE(ExistsAt(place + std::string("/censor.dat"))) << place;
+            if (c.settings && place == *c.settings) continue;
+            EXPECT_FALSE(ExistsAt(place + std::string("/censor.dat"))) << place;
         }
         if (c.settings && *c.settings != "program") {
             struct stat st;
