@@ -1,12 +1,12 @@
 # Builds the Debian package from the build folder (make deb):
 #
-#   cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DVERSION=<version> -P QuirbelDeb.cmake
+#   cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DVERSION=<version> [-DOUT_DIR=<folder>] -P QuirbelDeb.cmake
 #
 # The build is installed for the whole machine (prefix /usr) into a staging folder, then given
 # what a Debian binary package holds beyond that, as Debian's own helpers would: stripped
 # binaries, manual pages compressed, the copyright file and the Debian changelog, the control
 # file with the dependencies dpkg-shlibdeps finds in the binaries, and the md5sums. dpkg-deb packs
-# it as build/quirbel_<version>-1_<arch>.deb.
+# it as <build>/quirbel_<version>-1_<arch>.deb (or into OUT_DIR, with its staging folder).
 
 cmake_policy(VERSION 3.22)
 
@@ -16,8 +16,11 @@ foreach(variable BUILD_DIR SOURCE_DIR VERSION)
   endif()
 endforeach()
 
+if(NOT OUT_DIR)
+  set(OUT_DIR "${BUILD_DIR}")
+endif()
 set(revision 1)
-set(work "${BUILD_DIR}/deb")
+set(work "${OUT_DIR}/deb")
 set(root "${work}/debian/quirbel")  # where dpkg-shlibdeps expects a package's files
 set(doc "${root}/usr/share/doc/quirbel")
 file(REMOVE_RECURSE "${work}")
@@ -99,7 +102,9 @@ endforeach()
 
 # The dependencies: what the executables need, Depends; what the sound and print modules need
 # beyond that, Recommends, since the program runs without them (no laugh, no printout).
-# dpkg-shlibdeps reads the package's name from a debian/control of a source package.
+# dpkg-shlibdeps reads the package's name from a debian/control of a source package, and knows a
+# package's folder by its DEBIAN.
+file(MAKE_DIRECTORY "${root}/DEBIAN")
 file(WRITE "${work}/debian/control" "Source: quirbel\n\nPackage: quirbel\nArchitecture: any\n")
 set(shlibdeps dpkg-shlibdeps -O -xquirbel)
 foreach(path ${executables} Recommends ${modules})
@@ -138,7 +143,6 @@ foreach(path ${files})
     string(APPEND sums "${sum}  ${path}\n")
   endif()
 endforeach()
-file(MAKE_DIRECTORY "${root}/DEBIAN")
 file(WRITE "${root}/DEBIAN/md5sums" "${sums}")
 configure_file("${SOURCE_DIR}/packaging/control.in" "${root}/DEBIAN/control" @ONLY)
 foreach(path "${root}/DEBIAN" "${root}/DEBIAN/md5sums" "${root}/DEBIAN/control")
@@ -150,5 +154,5 @@ foreach(path "${root}/DEBIAN" "${root}/DEBIAN/md5sums" "${root}/DEBIAN/control")
   endif()
 endforeach()
 
-set(package "${BUILD_DIR}/quirbel_${QUIRBEL_DEB_VERSION}_${QUIRBEL_DEB_ARCH}.deb")
+set(package "${OUT_DIR}/quirbel_${QUIRBEL_DEB_VERSION}_${QUIRBEL_DEB_ARCH}.deb")
 run(dpkg-deb --root-owner-group -Zxz --build "${root}" "${package}")

@@ -81,9 +81,12 @@ macro(quirbel_install_end)
   endforeach()
   string(REPLACE "\nExec=quirbel\n" "\nExec=${_quirbel_exec}\n" _quirbel_entry "${_quirbel_entry}")
   string(REPLACE "\nTryExec=quirbel\n" "\nTryExec=${_quirbel_tryexec}\n" _quirbel_entry "${_quirbel_entry}")
-  file(WRITE "${QUIRBEL_BINARY_DIR}/install/${_quirbel_entry_name}" "${_quirbel_entry}")
-  file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE
-       FILES "${QUIRBEL_BINARY_DIR}/install/${_quirbel_entry_name}")
+  # Written in a folder of this install's own, so that installs into other places at the same time
+  # (the package's staging and a user's install) do not meet.
+  string(MD5 _quirbel_place "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  set(_quirbel_entry_file "${QUIRBEL_BINARY_DIR}/install/${_quirbel_place}/${_quirbel_entry_name}")
+  file(WRITE "${_quirbel_entry_file}" "${_quirbel_entry}")
+  file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE FILES "${_quirbel_entry_file}")
   if(NOT QUIRBEL_SYSTEM_INSTALL)
     quirbel_write_manifest()
   endif()
