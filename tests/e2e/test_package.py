@@ -52,6 +52,7 @@ CONTENTS = {
 }
 # The collection converter's command, when the build has it: its link and its manual page.
 COLLECT = {
+    "usr/lib/quirbel/quirbel-collect": EXE,
     "usr/bin/quirbel-collect": "lrwxrwxrwx",
     "usr/share/man/man1/quirbel-collect.1.gz": FILE,
 }
@@ -299,8 +300,8 @@ class InstalledPackageTest(FaultTest):
         harness.wait_for(lambda: not os.path.exists(f"/proc/{pid}") or
                          Path(f"/proc/{pid}/stat").read_text().split()[2] == "Z", 10, what="the program to end")
         self.assertEqual((home / ".config/quirbel/censor.dat").read_bytes(), ALL_CENSORED)
-        self.assertEqual(sorted(os.listdir("/usr/lib/quirbel")),
-                         sorted(Path(p).name for p in CONTENTS if p.startswith("usr/lib/quirbel/")))
+        shipped = {Path(p).name for p in CONTENTS if p.startswith("usr/lib/quirbel/")}
+        self.assertEqual(set(os.listdir("/usr/lib/quirbel")) - {"quirbel-collect"}, shipped)
 
         result = run("apt-get", "purge", "-y", "quirbel")
         self.assertEqual(result.returncode, 0, result.stdout.decode(errors="replace"))
