@@ -73,15 +73,25 @@ TEST_F(MainForm, TheFocusAlwaysGoesBackToTheHiddenControl) {
     EXPECT_EQ(platform::Text(Control::JokeText), "A joke to look at.");
 }
 
+// Each typed character goes to the display's key handler, and only what it leaves reaches
+// the display: letters, digits, punctuation, space, Backspace, Enter and Ctrl characters.
 TEST_F(MainForm, AfterAHitTheDisplayKeepsTheFocusOnceAndTakesNoKeys) {
     Start();
-    search::AllowJokeFocus = true;
-    platform::SetFocus(Control::JokeText);
-    EXPECT_EQ(platform::Focused(), Control::JokeText);
+    platform::headless::QueueInput("LOOK");
+    platform::user::Choose(Item::SearchFind);
+    ASSERT_EQ(platform::Focused(), Control::JokeText);
     EXPECT_FALSE(search::AllowJokeFocus);
-    for (char c : std::string("x\b\r "))
+    ASSERT_EQ(platform::SelectionStart(Control::JokeText), 10);
+    ASSERT_EQ(platform::SelectionLength(Control::JokeText), 4);
+    for (char c : std::string("x7!? \b\r\x01\x16\x18\x1a\xe9")) {
         platform::user::TypeChar(c);
+        EXPECT_EQ(platform::Text(Control::JokeText), "A joke to look at.") << static_cast<int>(c);
+    }
+    platform::SetSelection(Control::JokeText, 0, 0);
+    platform::user::TypeChar('\b');
+    platform::user::TypeChar('Q');
     EXPECT_EQ(platform::Text(Control::JokeText), "A joke to look at.");
+    EXPECT_TRUE(platform::headless::Boxes().empty());
     platform::user::Click(Control::JokeText);
     EXPECT_EQ(platform::Focused(), Control::DummyText);
 }

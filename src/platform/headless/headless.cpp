@@ -105,6 +105,7 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     Ctl(Control::JokeText).text = design.jokeText;
     Ctl(Control::JokeText).rect = {0, 0, design.jokeWidth, design.jokeHeight};
     Ctl(Control::DummyText).text = design.dummyText;
+    Ctl(Control::DummyText).selStart = static_cast<int>(design.dummyText.size());
     Ctl(Control::DummyText).rect = {0, 0, design.dummyWidth, design.dummyHeight};
     s.menu = menu;
     for (const MenuEntry& e : menu) Menu(e.item).level = e.level;
@@ -139,7 +140,8 @@ void SetControlSize(Control c, int width, int height) {
 void SetText(Control c, const std::string& text) {
     EditControl& ctl = Ctl(c);
     ctl.text = text;
-    ctl.selStart = 0;
+    // As in the Qt controls: the display's caret goes to its start, the field's to its end.
+    ctl.selStart = c == Control::JokeText ? 0 : static_cast<int>(text.size());
     ctl.selLength = 0;
     Call(ctl.onChange);
 }
@@ -329,6 +331,37 @@ void AsEvent(F action) {
     }
 }
 
+// A character that reaches an edit control, as the control takes it: Backspace removes the
+// selection or the character before the caret, Enter starts a line in the multi-line
+// display and is nothing to the one-line field, other control characters are nothing,
+// and any other character replaces the selection. The display has no read-only lock of
+// its own here (the Qt one has one besides): its key handler alone keeps it unedited.
+void TakeChar(Control c, char ch) {
+    EditControl& ctl = Ctl(c);
+    int size = static_cast<int>(ctl.text.size());
+    int start = std::clamp(ctl.selStart, 0, size);
+    int length = std::clamp(ctl.selLength, 0, size - start);
+    std::string typed;
+    if (ch == '\b') {
+        if (length == 0 && start > 0) {
+            --start;
+            length = 1;
+        }
+    } else if (ch == '\r') {
+        if (c == Control::DummyText) return;
+        typed = "\r\n";
+    } else if (static_cast<unsigned char>(ch) < 0x20) {
+        return;
+    } else {
+        typed = std::string(1, ch);
+    }
+    if (length == 0 && typed.empty()) return;
+    ctl.text.replace(start, length, typed);
+    ctl.selStart = start + static_cast<int>(typed.size());
+    ctl.selLength = 0;
+    Call(ctl.onChange);
+}
+
 }  // namespace
 
 void Choose(Item item) {
@@ -350,15 +383,14 @@ void Click(Control c) {
 }
 
 void TypeChar(char ch) {
+    // Tab moves the focus, as in the Qt window: it is no character for the control.
+    if (ch == '\t') return Press(Key::Tab);
     AsEvent([&] {
-        EditControl& ctl = Ctl(S().focus);
+        Control c = S().focus;
+        EditControl& ctl = Ctl(c);
         int key = static_cast<unsigned char>(ch);
         if (ctl.onKeyPress) ctl.onKeyPress(key);
-        // JokeText never takes a character; DummyText takes every one it is left.
-        if (key != 0 && S().focus == Control::DummyText) {
-            ctl.text += static_cast<char>(key);
-            Call(ctl.onChange);
-        }
+        if (key != 0) TakeChar(c, static_cast<char>(key));  // a discarded key never reaches it
     });
 }
 
