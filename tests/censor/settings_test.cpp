@@ -10,6 +10,7 @@
 #include "censor/censor.h"
 #include "platform/headless/headless.h"
 #include "support/scratch_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -155,14 +156,13 @@ TEST_F(CensorSettings, EverySavedValueReadsBackAsTheSameMarks) {
 }
 
 TEST_F(CensorSettings, AFileThatCannotBeWrittenKeepsItsValueWhileTheMarksChange) {
+    RUN_AS_UNPRIVILEGED_USER();
     dir.Write("censor.dat", "\" 2050\"\r\n");
-    ::chmod("censor.dat", 0444);
+    ASSERT_EQ(::chmod("censor.dat", 0444), 0);
     censor::GetCensorship();
     censor::OpCensNone_Click();
     EXPECT_EQ(CheckedValue(), 0);
-    if (::geteuid() != 0) {  // root writes anyway
-        EXPECT_EQ(dir.Read("censor.dat"), "\" 2050\"\r\n");
-    }
+    EXPECT_EQ(dir.Read("censor.dat"), "\" 2050\"\r\n");
 
     ::unlink("censor.dat");
     ASSERT_EQ(::symlink("/dev/full", "censor.dat"), 0);
@@ -172,6 +172,7 @@ TEST_F(CensorSettings, AFileThatCannotBeWrittenKeepsItsValueWhileTheMarksChange)
 }
 
 TEST_F(CensorSettings, AReadOnlyFolderKeepsTheLastValueForTheNextStart) {
+    RUN_AS_UNPRIVILEGED_USER();
     dir.Write("censor.dat", "\" 8\"\r\n");
     std::filesystem::create_directory(dir.path() + "/ro");
     std::filesystem::rename(dir.path() + "/censor.dat", dir.path() + "/ro/censor.dat");
@@ -182,9 +183,7 @@ TEST_F(CensorSettings, AReadOnlyFolderKeepsTheLastValueForTheNextStart) {
     censor::CensorCategory_Click(Item::CensorMale);
     EXPECT_TRUE(platform::Checked(Item::CensorMale));
     EXPECT_EQ(platform::headless::Boxes().size(), 0u);  // silent
-    if (::geteuid() != 0) {
-        EXPECT_EQ(dir.Read("ro/censor.dat"), "\" 8\"\r\n");
-    }
+    EXPECT_EQ(dir.Read("ro/censor.dat"), "\" 8\"\r\n");
 }
 
 }  // namespace
