@@ -20,10 +20,10 @@ protected:
 
 TEST_F(MainForm, IsHalfTheScreenWideCentredAndCoveredByTheDisplay) {
     for (auto [w, h] : {std::pair{15360, 11520}, std::pair{28800, 16200}}) {
-        platform::headless::Reset();
-        platform::headless::SetExecutableDir(programDir);
+        ResetProgram();
         platform::headless::SetScreen(w, h);
-        Start();
+        StartQuietly();
+        EXPECT_EQ(jokes::JokeCount, 1);  // counted afresh: the collection holds one joke
         platform::Rect r = platform::WindowRect();
         EXPECT_EQ(r.width, w / 2);
         EXPECT_EQ(r.left, (w - r.width) / 2);
