@@ -96,6 +96,7 @@ TEST_F(MainForm, AfterAHitTheDisplayKeepsTheFocusOnceAndTakesNoKeys) {
     EXPECT_EQ(platform::Focused(), Control::DummyText);
 }
 
+// The fixed lines of the About box; the rest of its paragraphs are the program's own.
 TEST_F(MainForm, AboutShowsTheVersionFirst) {
     Start();
     platform::user::Choose(Item::HelpAbout);
@@ -103,11 +104,23 @@ TEST_F(MainForm, AboutShowsTheVersionFirst) {
     const auto& box = platform::headless::Boxes()[0];
     EXPECT_EQ(box.title, "Quirbel");
     EXPECT_EQ(box.icon, platform::Icon::None);
-    EXPECT_EQ(box.text.rfind("Quirbel version 1.13\r\r", 0), 0u);
-    EXPECT_NE(box.text.find("Drag this program's icon into your startup group to see a new joke every time you "
-                            "start Windows.\r\r"),
-              std::string::npos);
-    EXPECT_NE(box.text.back(), '\r');
+    std::vector<std::string> paragraphs;
+    for (size_t from = 0, to;; from = to + 2) {
+        to = box.text.find("\r\r", from);
+        paragraphs.push_back(box.text.substr(from, to == std::string::npos ? std::string::npos : to - from));
+        if (to == std::string::npos) break;
+    }
+    ASSERT_GE(paragraphs.size(), 4u) << box.text;
+    EXPECT_EQ(paragraphs[0], "Quirbel version 1.13");
+    const std::string drag =
+        "Drag this program's icon into your startup group to see a new joke every time you start Windows.";
+    ASSERT_GT(paragraphs[2].size(), drag.size());
+    EXPECT_EQ(paragraphs[2].substr(paragraphs[2].size() - drag.size()), drag);
+    EXPECT_EQ(paragraphs[2][paragraphs[2].size() - drag.size() - 1], ' ');  // after the credit's last sentence
+    for (const std::string& p : paragraphs) {
+        EXPECT_FALSE(p.empty());
+        EXPECT_EQ(p.find_first_of("\r\n"), std::string::npos) << p;
+    }
 }
 
 }  // namespace

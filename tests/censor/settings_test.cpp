@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "censor/categories.h"
 #include "censor/censor.h"
 #include "platform/headless/headless.h"
+#include "support/category_table.h"
 #include "support/scratch_dir.h"
 #include "support/unprivileged.h"
 
@@ -17,10 +17,10 @@ namespace {
 using platform::Item;
 using testing_support::ScratchDir;
 
-// The sum of the checked categories, read off the check marks.
+// The sum of the checked categories' bit values, read off the check marks.
 int32_t CheckedValue() {
     int32_t sum = 0;
-    for (const auto& c : censor::CensorCategories())
+    for (const auto& c : testing_support::CategoryTable())
         if (platform::Checked(c.item)) sum += c.bit;
     return sum;
 }
@@ -146,7 +146,7 @@ TEST_F(CensorSettings, CommandsWriteTheExactBytes) {
 }
 
 TEST_F(CensorSettings, EverySavedValueReadsBackAsTheSameMarks) {
-    for (const auto& c : censor::CensorCategories()) {
+    for (const auto& c : testing_support::CategoryTable()) {
         censor::CensorCategory_Click(c.item);  // one more category each round
         int32_t saved = CheckedValue();
         platform::headless::Reset();

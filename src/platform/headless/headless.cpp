@@ -278,6 +278,7 @@ void SetScreen(int width, int height) {
     S().screenHeight = height;
 }
 
+const std::vector<MenuEntry>& MenuShown() { return S().menu; }
 const std::vector<ShownBox>& Boxes() { return S().boxes; }
 void WhileBoxOpen(std::function<void(const ShownBox&)> action) { S().whileBoxOpen = std::move(action); }
 const std::vector<AskedInput>& InputsAsked() { return S().inputs; }
