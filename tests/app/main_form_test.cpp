@@ -1,4 +1,5 @@
-// The window's layout, its menu tree and the focus and keyboard rules of the display.
+// The window's layout, the focus and keyboard rules of the display, and the About box
+// (the menu tree is in tables_test.cpp).
 #include "app/main_form.h"
 
 #include "app_fixture.h"
@@ -44,23 +45,6 @@ TEST_F(MainForm, TheDisplayFollowsEveryResize) {
     platform::SetWindowRect({0, 0, 0, 0});  // minimised
     EXPECT_EQ(platform::ControlRect(Control::JokeText).width, 0);
     EXPECT_EQ(platform::ControlRect(Control::DummyText).width, 1092);
-}
-
-TEST_F(MainForm, TheMenuTreeHasItsCaptionsAndNoShortcuts) {
-    auto tree = app::MenuTree();
-    ASSERT_EQ(tree.size(), static_cast<size_t>(platform::ItemCount));
-    auto caption = [&](Item i) {
-        for (auto& e : tree)
-            if (e.item == i) return e.caption;
-        return std::string("?");
-    };
-    EXPECT_EQ(caption(Item::MenuFile), "&File");
-    EXPECT_EQ(caption(Item::FileExit), "E&xit");
-    EXPECT_EQ(caption(Item::SearchNext), "Find &Next");
-    EXPECT_EQ(caption(Item::CensorReleigious), "Rel&igion");
-    EXPECT_EQ(caption(Item::OptionsSound), "&Sound");
-    EXPECT_EQ(caption(Item::AboutCensorship), "Censorship...");
-    for (size_t i = 0; i < tree.size(); ++i) EXPECT_EQ(static_cast<int>(tree[i].item), static_cast<int>(i));
 }
 
 TEST_F(MainForm, TheFocusAlwaysGoesBackToTheHiddenControl) {
