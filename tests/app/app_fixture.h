@@ -12,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "search/search.h"
 #include "sound/sound.h"
+#include "support/reset_program.h"
 #include "support/scratch_dir.h"
 
 class ProgramTest : public ::testing::Test {
@@ -21,22 +22,14 @@ protected:
         std::filesystem::create_directory(programDir);
         std::filesystem::create_directory(scratch.path() + "/elsewhere");
         std::filesystem::current_path(scratch.path() + "/elsewhere");
-        ResetProgram();
+        FreshProgram();
         // Nothing censored unless a test says otherwise.
         Write("censor.dat", "\" 0\"\r\n");
     }
-    // The program as a new process has it before start-up: the platform and every shared
-    // value. A test that starts the program more than once calls it before each start.
-    void ResetProgram() {
-        platform::headless::Reset();
-        jokes::JokeCount = 0;
-        jokes::CurrentJoke = 0;
-        sound::SoundOn = 0;
-        search::AllowJokeFocus = false;
-        search::LastFoundJoke = 0;
-        search::SearchText.clear();
-        search::SearchTextInSet = true;
-        search::LastSearchFound = false;
+    // The program as a new process has it before start-up, in its folder. A test that
+    // starts the program more than once calls it before each start.
+    void FreshProgram() {
+        testing_support::ResetProgram();
         platform::headless::SetExecutableDir(programDir);
     }
     // Starts the program where no box is due: any box fails the test, with its text.

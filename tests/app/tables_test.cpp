@@ -157,7 +157,7 @@ TEST_F(Tables, EachStoredBitValueChecksItsCategoryAlone) {
     Write("quirbl.dat", Collection({"A joke."}));
     for (const auto& category : CategoryTable()) {
         SCOPED_TRACE(category.caption);
-        ResetProgram();
+        FreshProgram();
         Write("censor.dat", "\" " + std::to_string(category.bit) + "\"\r\n");
         StartQuietly();
         for (const auto& other : CategoryTable())
@@ -227,7 +227,7 @@ TEST_F(Tables, EachBoxHasItsTitleTextAndIcon) {
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetProgram();
+        FreshProgram();
         Write("censor.dat", "\" 0\"\r\n");
         c.act();
         ASSERT_EQ(Boxes().size(), c.boxes.size()) << (Boxes().empty() ? "" : Boxes()[0].text);

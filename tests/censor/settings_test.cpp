@@ -9,6 +9,7 @@
 #include "censor/censor.h"
 #include "platform/headless/headless.h"
 #include "support/category_table.h"
+#include "support/reset_program.h"
 #include "support/scratch_dir.h"
 #include "support/unprivileged.h"
 
@@ -34,7 +35,7 @@ int WarningsShown() {
 
 class CensorSettings : public ::testing::Test {
 protected:
-    void SetUp() override { platform::headless::Reset(); }
+    void SetUp() override { testing_support::ResetProgram(); }
     ScratchDir dir;
 };
 
@@ -93,7 +94,7 @@ TEST_F(CensorSettings, AHugeLineOfDigitsIsAFailedReadAndAHugeTailIsIgnored) {
     EXPECT_EQ(CheckedValue(), 131070);
     EXPECT_EQ(dir.Read("censor.dat"), kAll);
 
-    platform::headless::Reset();
+    testing_support::ResetProgram();
     dir.Write("censor.dat", "\" 2050" + std::string(1 << 20, 'x') + "\"\r\n");
     censor::GetCensorship();
     EXPECT_EQ(CheckedValue(), 2050);
@@ -115,6 +116,7 @@ TEST_F(CensorSettings, ANeverEndingDeviceReadsAsZeroWithoutHanging) {
 }
 
 TEST_F(CensorSettings, TheWarningComesWithTheExclamationIcon) {
+    platform::SetApplication("Quirbel", "");  // as start-up names the program: the box's title
     censor::GetCensorship();
     ASSERT_EQ(platform::headless::Boxes().size(), 1u);
     const auto& box = platform::headless::Boxes()[0];
@@ -149,7 +151,7 @@ TEST_F(CensorSettings, EverySavedValueReadsBackAsTheSameMarks) {
     for (const auto& c : testing_support::CategoryTable()) {
         censor::CensorCategory_Click(c.item);  // one more category each round
         int32_t saved = CheckedValue();
-        platform::headless::Reset();
+        testing_support::ResetProgram();
         censor::GetCensorship();
         EXPECT_EQ(CheckedValue(), saved);
     }

@@ -11,6 +11,7 @@
 #include "jokes/jokes.h"
 #include "platform/headless/headless.h"
 #include "platform/simulate.h"
+#include "support/reset_program.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -29,9 +30,7 @@ protected:
     }
     // A fresh program, started: its shared values as they are before start-up.
     void StartProgram() {
-        headless::Reset();
-        jokes::JokeCount = 0;
-        jokes::CurrentJoke = 0;
+        testing_support::ResetProgram();
         headless::SetExecutableDir(dir_.path());
         headless::RunStart(app::Main);
         ASSERT_TRUE(headless::Boxes().empty()) << headless::Boxes()[0].text;
@@ -70,6 +69,12 @@ TEST_F(Commands, NewJokeDuringTheWrapChangesTheDisplayNotThePrintout) {
     EXPECT_TRUE(printJokeOffMeanwhile);
     EXPECT_TRUE(platform::Enabled(Item::FilePrint));
     EXPECT_FALSE(headless::Ended());
+}
+
+TEST_F(Commands, ThePrintoutBearsTheProgramsNameInTheQueue) {
+    user::Choose(Item::FilePrint);
+    ASSERT_EQ(headless::PrintJobs().size(), 1u);
+    EXPECT_EQ(headless::PrintJobs()[0].documentName, "Quirbel");
 }
 
 // A printer that is missing, or that fails at any of the calls of a short joke's job
