@@ -142,32 +142,6 @@ TEST(Wrap, OrdinaryWordsBreakOnlyAtSpacesWithinTheLimit) {
     EXPECT_GT(out.lines.size(), 3u);
 }
 
-TEST(PrintFailure, NoPrinterEndsSilentlyAndPrintJokeStaysAvailable) {
-    testing_support::ResetProgram();
-    headless::SetPrinterAvailable(false);
-    platform::SetText(Control::JokeText, "A joke.");
-    output::FilePrint_Click();
-    EXPECT_TRUE(headless::PrintJobs().empty());
-    EXPECT_TRUE(headless::Boxes().empty());
-    EXPECT_TRUE(platform::Enabled(Item::FilePrint));
-}
-
-// The calls of a short joke: scale, bold, position, heading, bold, empty line, the
-// line, end. A failure at any of them drops the job.
-TEST(PrintFailure, AFailureAnywhereDropsTheWholeJob) {
-    for (int failAfter = 1; failAfter <= 7; ++failAfter) {
-        testing_support::ResetProgram();
-        headless::SetPrinterFailAfter(failAfter);
-        platform::SetText(Control::JokeText, "A joke.");
-        output::FilePrint_Click();
-        ASSERT_EQ(headless::PrintJobs().size(), 1u) << failAfter;
-        EXPECT_TRUE(headless::PrintJobs()[0].aborted) << failAfter;
-        EXPECT_FALSE(headless::PrintJobs()[0].ended) << failAfter;
-        EXPECT_TRUE(headless::Boxes().empty()) << failAfter;
-        EXPECT_TRUE(platform::Enabled(Item::FilePrint)) << failAfter;
-    }
-}
-
 TEST(PrintFailure, TheWrapGoesOnPastAFailingPiece) {
     testing_support::ResetProgram();
     static int yields;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "support/test_main.h"
 #include "output/output.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
@@ -192,6 +193,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return platform::Run(argc, argv, [] {
         app::CreateMainForm();
-        platform::EndProgram(RUN_ALL_TESTS());
+        platform::EndProgram(testing_support::RunAllTests());
     });
 }
