@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_window.h"
 
 namespace platform {
 
@@ -23,7 +25,12 @@ void DoEvents() { QCoreApplication::processEvents(); }
 std::string ExecutableDir() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 void EndProgram(int exitCode) {
-    // At once: no event of the window may run after this, and nothing is written.
+    // At once: no event of the window may run a handler after this, and nothing is written.
+    // Only a clipboard the program owns is handed to the desktop's clipboard manager first,
+    // so that a copied joke outlives the program; a manager that does not answer holds the
+    // end up for a second at most.
+    qt::SilenceNotifications();
+    qt::HandClipboardToManager(1000);
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }

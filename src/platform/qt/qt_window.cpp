@@ -68,8 +68,11 @@ State& S() {
 ControlState& Ctl(Control c) { return S().controls[static_cast<int>(c)]; }
 ItemState& It(Item i) { return S().items[static_cast<int>(i)]; }
 
+// Set once the program ends: the window's last events reach no handler.
+bool silenced = false;
+
 void Call(const Handler& h) {
-    if (h) h();
+    if (h && !silenced) h();
 }
 
 int ToPixelsX(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelX())); }
@@ -173,6 +176,7 @@ private:
     static bool KeyPress(Control c, QKeyEvent* event) {
         // Tab moves the focus, as in any dialog; it is no character for the control.
         if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
+        if (silenced) return true;
         if (event->text().isEmpty() || !Ctl(c).onKeyPress) return false;
         std::string ansi = AnsiFromQString(event->text());
         int key = static_cast<unsigned char>(ansi[0]);
@@ -288,6 +292,8 @@ Item ParentOf(Item item) { return It(item).parent; }
 
 double TwipsPerPixelX() { return 1440.0 / Screen()->logicalDotsPerInchX(); }
 double TwipsPerPixelY() { return 1440.0 / Screen()->logicalDotsPerInchY(); }
+
+void SilenceNotifications() { silenced = true; }
 
 QWidget* BoxParent() { return S().window && S().window->isVisible() ? S().window : nullptr; }
 

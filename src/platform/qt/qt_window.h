@@ -38,6 +38,9 @@ Item ParentOf(Item item);
 double TwipsPerPixelX();
 double TwipsPerPixelY();
 
+// From now on no event of the window runs a handler of the program's (its end has begun).
+void SilenceNotifications();
+
 // The parent for a box: the main window once it is visible.
 QWidget* BoxParent();
 

@@ -1,0 +1,183 @@
+"""What a user meets at the edges of the program, in a real X server (Xvfb with openbox):
+the clipboard handed to the desktop's clipboard manager at the end, and more below.
+
+The clipboard manager is a small X client of our own, run with python3-xlib by Debian's
+Python, that does what a desktop's manager does when a program hands it the clipboard (the
+CLIPBOARD_MANAGER selection's SAVE_TARGETS) and nothing else: Debian's headless managers
+(xfce4-clipman among them) take the selection but copy the clipboard at every change
+instead, which would keep the joke whatever the program did at its end.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import unittest
+
+import harness
+from harness import MAIN_TITLE
+
+JOKE = "Why did the caf\xe9 hire a drummer? It wanted a better beat on its \"daily grind\"."
+STORED_JOKE = JOKE.replace('"', "\x7f")
+
+# Prints who owns the CLIPBOARD_MANAGER selection (0 for nobody).
+MANAGER_OWNER = """
+from Xlib import display
+d = display.Display()
+owner = d.get_selection_owner(d.intern_atom("CLIPBOARD_MANAGER"))
+print(getattr(owner, "id", owner))
+"""
+
+# A clipboard manager of the desktop's, as small as it can be: it takes the CLIPBOARD_MANAGER
+# selection and writes "ready" to the descriptor it is given. Asked to save the clipboard's
+# targets (SAVE_TARGETS), it notes the request on standard output; with "save" it then takes
+# every target from the clipboard's owner, answers, and from then on serves those targets as
+# the clipboard's owner itself; with "silent" it never answers.
+MANAGER = """
+import os, sys
+from Xlib import X, Xatom, display
+from Xlib.protocol import event
+
+d = display.Display()
+w = d.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+atom = d.intern_atom
+manager, clipboard, targets_atom = atom("CLIPBOARD_MANAGER"), atom("CLIPBOARD"), atom("TARGETS")
+kept = {}
+
+def reply(request, prop):
+    request.requestor.send_event(event.SelectionNotify(
+        time=request.time, requestor=request.requestor, selection=request.selection,
+        target=request.target, property=prop))
+    d.flush()
+
+def fetch(target):
+    prop = atom("KEPT")
+    w.convert_selection(clipboard, target, prop, X.CurrentTime)
+    while True:
+        e = d.next_event()
+        if e.type == X.SelectionNotify and e.requestor == w:
+            if e.property == X.NONE:
+                return None
+            value = w.get_full_property(prop, X.AnyPropertyType)
+            w.delete_property(prop)
+            return value
+
+w.set_selection_owner(manager, X.CurrentTime)
+d.sync()
+os.write(int(sys.argv[2]), b"ready\\n")
+while True:
+    e = d.next_event()
+    if e.type != X.SelectionRequest:
+        continue
+    if e.selection == manager:
+        print("asked", d.get_atom_name(e.target), flush=True)
+        if sys.argv[1] != "save" or e.target != atom("SAVE_TARGETS"):
+            continue
+        offered = fetch(targets_atom)
+        for target in (offered.value if offered else []):
+            if d.get_atom_name(target) in ("TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS", "DELETE"):
+                continue
+            value = fetch(target)
+            if value is not None:
+                kept[target] = value
+        reply(e, e.property)
+        w.set_selection_owner(clipboard, X.CurrentTime)
+        d.flush()
+    elif e.selection == clipboard:
+        if e.target == targets_atom:
+            e.requestor.change_property(e.property, Xatom.ATOM, 32, [targets_atom] + list(kept))
+        elif e.target in kept:
+            value = kept[e.target]
+            e.requestor.change_property(e.property, value.property_type, value.format, value.value)
+        else:
+            reply(e, X.NONE)
+            continue
+        reply(e, e.property)
+"""
+
+_xlib_python = []
+
+
+def xlib_python():
+    """The Python that has python3-xlib: Debian's own, which the test's interpreter need not be."""
+    if not _xlib_python:
+        for python in ("/usr/bin/python3", sys.executable):
+            if subprocess.run([python, "-c", "import Xlib"], stderr=subprocess.DEVNULL).returncode == 0:
+                _xlib_python.append(python)
+                break
+        else:
+            raise unittest.SkipTest("no Python with python3-xlib")
+    return _xlib_python[0]
+
+
+def stop(proc):
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait(5)
+
+
+class ClipboardAtExitTest(harness.QuirbelTestCase):
+    def manager_owner(self):
+        out = self.x.run(xlib_python(), "-c", MANAGER_OWNER)
+        return int(out.strip() or 0)
+
+    def copy_and_exit(self):
+        app = self.start(files={"quirbl.dat": harness.collection(STORED_JOKE)})
+        self.x.wait_window(MAIN_TITLE)
+        self.assertEqual(self.copy_joke(), JOKE.encode() + b"\r\n")
+        self.x.key("alt+f", "x")
+        return app
+
+    def start_manager(self, mode):
+        """Starts the clipboard manager (see MANAGER); gives the file where it notes what it was asked."""
+        self.managers = getattr(self, "managers", 0) + 1
+        asked = self.make_dir(f"manager{self.managers}") / "asked.txt"
+        with open(asked, "wb") as out:
+            manager, _ = harness.spawn_announcing(
+                lambda fd: [xlib_python(), "-c", MANAGER, mode, str(fd)], "ready", env=self.x.env,
+                stdout=out, stderr=subprocess.DEVNULL)
+        self.addCleanup(stop, manager)
+        self.manager = manager
+        return asked
+
+    def test_a_copied_joke_stays_on_the_clipboard_after_the_program_ends(self):
+        for how, code in (("File > Exit", 0), ("the close button", 0), ("a failure that ends it", 1)):
+            with self.subTest(how):
+                self.start_manager("save")
+                app = self.start(files={"quirbl.dat": harness.collection(STORED_JOKE)})
+                main = self.x.wait_window(MAIN_TITLE)
+                self.assertEqual(self.copy_joke(), JOKE.encode() + b"\r\n")
+                if how == "File > Exit":
+                    self.x.key("alt+f", "x")
+                elif how == "the close button":
+                    self.x.click_close_button(main)
+                else:  # New Joke without the collection: "File not found", then the program ends
+                    (app.folder / "quirbl.dat").unlink()
+                    self.x.key("alt+f", "Return")
+                    self.close_box()
+                self.assertEqual(app.wait_exit(), code)
+                # Another program pastes: the joke's bytes with their CR LF, now from the manager.
+                self.assertEqual(self.x.clipboard(), JOKE.encode() + b"\r\n")
+                stop(self.manager)
+
+    def test_a_manager_that_never_answers_does_not_keep_the_program_from_ending(self):
+        asked = self.start_manager("silent")
+        app = self.start(files={"quirbl.dat": harness.collection(STORED_JOKE)})
+        self.x.wait_window(MAIN_TITLE)
+        self.assertEqual(self.copy_joke(), JOKE.encode() + b"\r\n")
+        self.x.key("alt+f", "x")
+        # The program asked the manager to save the clipboard's targets ...
+        harness.wait_for(lambda: b"asked SAVE_TARGETS" in asked.read_bytes(), 5,
+                         what="the program to hand the clipboard to the manager")
+        # ... and ends though no answer ever comes.
+        self.assertEqual(app.wait_exit(), 0)
+        self.assertEqual(asked.read_bytes(), b"asked SAVE_TARGETS\n")
+        self.assertIsNone(self.manager.poll())
+
+
+if __name__ == "__main__":
+    harness.main()
