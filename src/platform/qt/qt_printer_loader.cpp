@@ -4,7 +4,6 @@
 #include "platform/failure.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_module.h"
-#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_printer_module.h"
 
 namespace platform {
@@ -51,11 +50,4 @@ void PrinterAbort() {
     if (const QuirbelPrinterModule* module = PrinterModule()) module->abort();
 }
 
-namespace qt {
-
-void PrintToPdfForTests(const std::string& path) {
-    if (const QuirbelPrinterModule* module = PrinterModule()) module->printToPdfForTests(path.c_str());
-}
-
-}  // namespace qt
 }  // namespace platform

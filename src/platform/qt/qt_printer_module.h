@@ -13,8 +13,6 @@ struct QuirbelPrinterModule {
     int (*printLine)(const char* text, long length);
     int (*endDoc)();
     void (*abort)();
-    // Sends the jobs to a PDF file instead (platform::qt::PrintToPdfForTests).
-    void (*printToPdfForTests)(const char* path);
 };
 
 // The module's table, or nullptr when it was built for another version of this table.
@@ -23,7 +21,7 @@ __attribute__((visibility("default"))) const QuirbelPrinterModule* quirbel_print
 
 namespace platform::qt {
 
-inline constexpr int kPrinterModuleVersion = 1;
+inline constexpr int kPrinterModuleVersion = 2;
 inline constexpr const char* kPrinterModuleEntry = "quirbel_printer_module";
 using PrinterModuleEntry = const QuirbelPrinterModule* (*)(int version);
 
