@@ -1,5 +1,7 @@
 """What a user meets at the edges of the program, in a real X server (Xvfb with openbox):
-the clipboard handed to the desktop's clipboard manager at the end, and more below.
+the clipboard handed to the desktop's clipboard manager at the end; a print job that comes
+out whole or not at all, from a real CUPS queue; a module that cannot be loaded, told on
+standard error.
 
 The clipboard manager is a small X client of our own, run with python3-xlib by Debian's
 Python, that does what a desktop's manager does when a program hands it the clipboard (the
@@ -12,10 +14,12 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
+from pathlib import Path
 
 import harness
-from harness import MAIN_TITLE
+from harness import MAIN_TITLE, BOX_TITLE
 
 JOKE = "Why did the caf\xe9 hire a drummer? It wanted a better beat on its \"daily grind\"."
 STORED_JOKE = JOKE.replace('"', "\x7f")
@@ -177,6 +181,192 @@ class ClipboardAtExitTest(harness.QuirbelTestCase):
         self.assertEqual(app.wait_exit(), 0)
         self.assertEqual(asked.read_bytes(), b"asked SAVE_TARGETS\n")
         self.assertIsNone(self.manager.poll())
+
+
+QUEUE = "QuirbelEdges"
+
+
+def can_print():
+    """Why a CUPS queue of our own cannot run here, or None. cups-pdf runs only as root and reads its
+    settings from /etc/cups alone, so the scheduler runs in a mount namespace of its own where the
+    test's folder stands in for /etc/cups."""
+    if not shutil.which("cupsd") or not os.path.exists("/usr/lib/cups/backend/cups-pdf"):
+        return "cupsd or cups-pdf is not installed"
+    if os.geteuid() != 0:
+        return "cups-pdf, the printer that writes the printout to a file, runs only as root"
+    probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "true"], capture_output=True)
+    return None if probe.returncode == 0 else "no mount namespace here for the scheduler's own /etc/cups"
+
+
+class Cups:
+    """A cupsd of our own on a Unix socket, with a cups-pdf queue as the default printer that writes
+    its PDFs into this folder. Its folder lies outside the test's scratch space: the scheduler runs
+    its filters as lp, and they must reach the spool below it."""
+
+    def __init__(self, test):
+        self.root = Path(tempfile.mkdtemp(prefix="quirbel-cups-"))
+        test.addCleanup(shutil.rmtree, self.root, ignore_errors=True)
+        os.chmod(self.root, 0o755)
+        self.socket = self.root / "cups.sock"
+        self.output = self.root / "pdf"
+        self.env = dict(os.environ, CUPS_SERVER=str(self.socket), HOME=str(self.root))
+        for name in ("serverroot", "spool", "cache", "state", "log", "etc", "pdf-spool"):
+            (self.root / name).mkdir()
+        (self.root / "cups-files.conf").write_text(
+            f"ServerRoot {self.root}/serverroot\nRequestRoot {self.root}/spool\nCacheDir {self.root}/cache\n"
+            f"StateDir {self.root}/state\nErrorLog {self.root}/log/error_log\nPrintcap {self.root}/printcap\n"
+            "SystemGroup root\n")
+        (self.root / "cupsd.conf").write_text(
+            f"Listen {self.socket}\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+            "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+            "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+        (self.root / "etc" / "cups-pdf.conf").write_text(
+            f"Out {self.output}\nSpool {self.root}/pdf-spool\nAnonDirName {self.output}\nLog {self.root}/log\n"
+            "LogType 3\nGrp root\n")
+        script = (f'mount --bind "{self.root}/etc" /etc/cups && exec cupsd -f -c "{self.root}/cupsd.conf" '
+                  f'-s "{self.root}/cups-files.conf"')
+        proc = subprocess.Popen(["unshare", "--mount", "--propagation", "private", "sh", "-c", script],
+                                start_new_session=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        test.addCleanup(stop, proc)
+        harness.wait_for(lambda: proc.poll() is None and self.run("lpstat", "-r", check=False)
+                         .startswith(b"scheduler is running"), 10, what="cupsd to run")
+        self.run("lpadmin", "-p", QUEUE, "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd", "-E",
+                 "-o", "pdftops-renderer-default=pdftocairo")
+        self.run("lpadmin", "-d", QUEUE)
+        self.run("lpoptions", "-d", QUEUE)
+        self.program_env = {"CUPS_SERVER": str(self.socket), "HOME": str(self.root)}
+
+    def run(self, *args, check=True):
+        result = subprocess.run(list(args), env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=20)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"{args} failed: {result.stderr.decode(errors='replace')}")
+        return result.stdout
+
+    def printouts(self):
+        return sorted(self.output.glob("*.pdf")) if self.output.exists() else []
+
+    def jobs(self, which):
+        """The queue's jobs, "completed" or "not-completed", as lpstat lists them."""
+        return self.run("lpstat", "-W", which, "-o", check=False).decode().splitlines()
+
+    def wait_printout(self):
+        """Waits for the one job to complete and cups-pdf to have written its file; gives its lines."""
+
+        def done():
+            log = self.root / "log" / f"cups-pdf-{QUEUE}_log"
+            return (log.exists() and "PDF creation successfully finished" in log.read_text(errors="replace")
+                    and not self.jobs("not-completed"))
+
+        harness.wait_for(done, 60, interval=0.1, what="the printout to be written")
+        text = subprocess.run(["pdftotext", "-layout", str(self.printouts()[0]), "-"], stdout=subprocess.PIPE,
+                              check=True).stdout.decode()
+        return [line.strip(" \f") for line in text.rstrip("\n\f").split("\n")]
+
+
+# 154 characters, with no letters that the printer's font joins into one glyph: the wrap makes
+# three lines of it.
+LONG_JOKE = ("My accountant said the spreadsheet was haunted. I asked how he knew. He said the ghost kept "
+             "balancing the books before anybody had even opened the ledger.")
+LONG_JOKE_LINES = [
+    "My accountant said the spreadsheet was haunted. I asked how he knew. He",
+    "said the ghost kept balancing the books before anybody had even opened",
+    "the ledger.",
+]
+PRINTOUT = ["Quirbel Text Printout", ""] + LONG_JOKE_LINES
+
+
+@unittest.skipIf(can_print(), can_print())
+class PrintJobTest(harness.QuirbelTestCase):
+    def setUp(self):
+        super().setUp()
+        self.cups = Cups(self)
+
+    def print_joke(self):
+        self.x.key("alt+f", "Down", "Return")  # Print Joke, the File menu's second item, has no access key
+
+    def after_print(self):
+        """Waits until the print command has ended: Copy Joke, chosen after it, has answered (the
+        program handles one command at a time, in order)."""
+        self.assertEqual(self.copy_joke(), LONG_JOKE.encode() + b"\r\n")
+
+    def test_a_queue_that_refuses_the_job_gets_nothing_and_no_message_comes(self):
+        boxes = self.x.watch_window(BOX_TITLE)
+        app = self.start(files={"quirbl.dat": harness.collection(LONG_JOKE)}, env=self.cups.program_env)
+        self.x.wait_window(MAIN_TITLE)
+        self.cups.run("cupsreject", QUEUE)
+        self.print_joke()
+        self.after_print()
+        self.assertEqual((self.cups.jobs("all"), self.cups.printouts()), ([], []))
+
+        self.cups.run("cupsaccept", QUEUE)  # Print Joke is there again, and prints the whole job
+        self.print_joke()
+        self.assertEqual(self.cups.wait_printout(), PRINTOUT)
+        boxes.stop()
+        self.assertFalse(boxes.seen, "a message box came up")
+        self.assertTrue(app.running())
+
+    def test_a_failure_at_any_call_to_the_printer_leaves_nothing_in_the_queue(self):
+        module = harness.program_dir().parent / "test-modules" / "libquirbel_print.so"
+        if not module.is_file():
+            self.skipTest(f"no test build of the printer module at {module}")
+        # The test build of the printer module fails the n-th job at its n-th call to the printer:
+        # finding the queue, painting the document, and each request that sends it.
+        boxes = self.x.watch_window(BOX_TITLE)
+        app = self.start(files={"quirbl.dat": harness.collection(LONG_JOKE), "libquirbel_print.so": module.read_bytes()},
+                         env=dict(self.cups.program_env, QUIRBEL_TEST_PRINT_FAIL_AT=",".join(map(str, range(1, 41)))))
+        self.x.wait_window(MAIN_TITLE)
+        failed = 0
+        while failed < 40:
+            self.print_joke()
+            self.after_print()
+            if self.cups.jobs("not-completed") or self.cups.printouts():
+                break
+            failed += 1
+        # No failed job reached the printer: the first job to get past every call came out whole.
+        self.assertEqual(self.cups.wait_printout(), PRINTOUT)
+        self.assertEqual(len(self.cups.printouts()), 1)
+        self.assertGreaterEqual(failed, 6, "fewer calls to the printer than finding, painting and sending take")
+        self.assertLess(failed, 40)
+        boxes.stop()
+        self.assertFalse(boxes.seen, "a message box came up")
+        self.assertTrue(app.running())
+
+
+ON = bytes(128) + b"\xff\xff"
+# What each module offers the program; the other module lacks it.
+ENTRY = {"libquirbel_print.so": "quirbel_printer_module", "libquirbel_sound.so": "quirbel_sound_module"}
+
+
+class ModuleFailureTest(harness.QuirbelTestCase):
+    def test_a_module_that_cannot_be_loaded_is_named_on_standard_error_with_the_reason(self):
+        nowhere = self.make_dir("no-servers")
+        env = {"CUPS_SERVER": str(nowhere / "cups.sock"), "PULSE_SERVER": f"unix:{nowhere}/pulse"}
+        other = {"libquirbel_print.so": "libquirbel_sound.so", "libquirbel_sound.so": "libquirbel_print.so"}
+        use = {"libquirbel_print.so": ("alt+f", "Down", "Return"),   # Print Joke
+               "libquirbel_sound.so": ("alt+f", "Return")}           # New Joke, with sound on
+        for module in ("libquirbel_print.so", "libquirbel_sound.so"):
+            modules = harness.program_dir()
+            cases = [  # what lies where the module should be, and what the system's loader says of it
+                ("missing", None, "No such file or directory"),
+                ("a text", b"This is not a module; it is a note about one.\n" * 4, "invalid ELF header"),
+                ("the other module", (modules / other[module]).read_bytes(), ENTRY[module]),
+            ]
+            for name, data, reason in cases:
+                with self.subTest(module=module, what=name):
+                    boxes = self.x.watch_window(BOX_TITLE)
+                    app = self.start(files={"quirbl.dat": harness.collection("A joke.", "Another joke."),
+                                            "jokereg.dat": ON, module: data}, env=env)
+                    self.x.wait_window(MAIN_TITLE)
+                    for _ in range(2):  # the second use tries no more
+                        self.x.key(*use[module])
+                    self.assertEqual(self.copy_joke()[-2:], b"\r\n")  # the window answers; both uses are done
+                    self.x.key("alt+f", "x")
+                    self.assertEqual(app.wait_exit(), 0)
+                    boxes.stop()
+                    self.assertFalse(boxes.seen, "a message box came up")
+                    lines = [line for line in app.log().splitlines() if module in line]
+                    self.assertEqual(len(lines), 1, app.log())
+                    self.assertIn(reason, lines[0])
 
 
 if __name__ == "__main__":

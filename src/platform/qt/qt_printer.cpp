@@ -62,12 +62,22 @@ std::optional<Job>& CurrentJob() {
 
 #ifdef QUIRBEL_PRINT_TEST_BUILD
 // The test build's settings, read at the start of each job: QUIRBEL_TEST_PRINT_PDF names a
-// PDF file to write in place of the queue; QUIRBEL_TEST_PRINT_FAIL_AT=n makes the job's
-// n-th call to the printer fail (see Fails).
+// PDF file to write in place of the queue; QUIRBEL_TEST_PRINT_FAIL_AT is a list of numbers,
+// one a job, counted from the list's last change: the job fails at its call of that number
+// to the printer (see Check; 0, or past the list's end, none).
 int failAt = 0, calls = 0;
 QString TestPdf() { return qEnvironmentVariable("QUIRBEL_TEST_PRINT_PDF"); }
 void StartCounting() {
-    failAt = qEnvironmentVariableIntValue("QUIRBEL_TEST_PRINT_FAIL_AT");
+    static QByteArray list;
+    static int jobs = 0;
+    const QByteArray now = qgetenv("QUIRBEL_TEST_PRINT_FAIL_AT");
+    if (now != list) {
+        list = now;
+        jobs = 0;
+    }
+    const QList<QByteArray> numbers = list.split(',');
+    failAt = jobs < numbers.size() ? numbers[jobs].toInt() : 0;
+    ++jobs;
     calls = 0;
 }
 bool Fails() { return ++calls == failAt; }
@@ -155,9 +165,10 @@ void Send(const QString& queueName, QFile& pdf) {
     std::unique_ptr<http_t, decltype(&httpClose)> http(
         httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr), &httpClose);
     Check(http != nullptr);
-    const int id = cupsCreateJob(http.get(), queue.constData(), "Quirbel", 0, nullptr);
-    Check(id != 0);
+    int id = 0;
     try {
+        id = cupsCreateJob(http.get(), queue.constData(), "Quirbel", 0, nullptr);
+        Check(id != 0);
         Check(cupsStartDocument(http.get(), queue.constData(), id, "Quirbel", CUPS_FORMAT_PDF, 1) ==
               HTTP_STATUS_CONTINUE);
         Check(pdf.open(QIODevice::ReadOnly));
@@ -170,7 +181,7 @@ void Send(const QString& queueName, QFile& pdf) {
     } catch (...) {
         // The request left half sent ends with its connection; the job goes with it.
         http.reset();
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), id, 0);
+        if (id != 0) cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), id, 0);
         throw;
     }
 }

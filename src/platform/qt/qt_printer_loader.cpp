@@ -14,7 +14,9 @@ const QuirbelPrinterModule* PrinterModule() {
     static const QuirbelPrinterModule* module = [] {
         auto entry =
             reinterpret_cast<qt::PrinterModuleEntry>(qt::ModuleEntry(QUIRBEL_PRINTER_MODULE, qt::kPrinterModuleEntry));
-        return entry ? entry(qt::kPrinterModuleVersion) : nullptr;
+        const QuirbelPrinterModule* table = entry ? entry(qt::kPrinterModuleVersion) : nullptr;
+        if (entry && !table) qt::ReportUnloadable(QUIRBEL_PRINTER_MODULE, "it was built for another version of the program");
+        return table;
     }();
     return module;
 }
