@@ -1,24 +1,40 @@
-// The Qt application: running the program, the event yield, its directory and its end.
+// The Qt application: running the program, its name and version, the event yield, its
+// directory and its end.
 #include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/handlers.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_clipboard.h"
-#include "platform/qt/qt_window.h"
 
 namespace platform {
+namespace {
+
+// Kept as the program gave it: Qt may have its own name for the application before that.
+std::string& ApplicationTitle() {
+    static std::string name;
+    return name;
+}
+
+}  // namespace
 
 int Run(int argc, char** argv, Handler start) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Quirbel");
-    QApplication::setApplicationVersion("1.13");
     QApplication::setQuitOnLastWindowClosed(false);  // closing the window ends the program itself
     start();
     return QApplication::exec();
 }
+
+void SetApplication(const std::string& name, const std::string& version) {
+    ApplicationTitle() = name;
+    QApplication::setApplicationName(QString::fromStdString(name));
+    QApplication::setApplicationVersion(QString::fromStdString(version));
+}
+
+const std::string& ApplicationName() { return ApplicationTitle(); }
 
 void DoEvents() { QCoreApplication::processEvents(); }
 
@@ -29,7 +45,7 @@ void EndProgram(int exitCode) {
     // Only a clipboard the program owns is handed to the desktop's clipboard manager first,
     // so that a copied joke outlives the program; a manager that does not answer holds the
     // end up for a second at most.
-    qt::SilenceNotifications();
+    handlers::Clear();
     qt::HandClipboardToManager(1000);
     std::fflush(nullptr);
     std::_Exit(exitCode);

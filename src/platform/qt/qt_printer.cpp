@@ -92,6 +92,11 @@ void Check(bool ok) {
     if (Fails() || !ok) throw PrintError{ErrorCode::PrinterUnavailable};
 }
 
+std::string& DocName() {
+    static std::string name;
+    return name;
+}
+
 std::unique_ptr<QPrinter> PdfWriter() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -120,7 +125,7 @@ Job& OpenJob() {
     StartCounting();
     Job fresh;
     fresh.printer = DefaultPrinter(fresh.queue);
-    fresh.printer->setDocName("Quirbel");
+    fresh.printer->setDocName(QString::fromStdString(DocName()));
     fresh.deviceWidth = fresh.printer->width();
     fresh.deviceHeight = fresh.printer->height();
     if (fresh.deviceWidth <= 0 || fresh.deviceHeight <= 0) throw PrintError{ErrorCode::PrinterUnavailable};
@@ -160,16 +165,16 @@ void Paint(Job& job, const QString& file) {
 }
 
 // Sends a whole PDF file to the queue as one job; a job that cannot be sent whole is cancelled.
-void Send(const QString& queueName, QFile& pdf) {
-    const QByteArray queue = queueName.toUtf8();
+void Send(const QString& queueName, const QString& title, QFile& pdf) {
+    const QByteArray queue = queueName.toUtf8(), name = title.toUtf8();
     std::unique_ptr<http_t, decltype(&httpClose)> http(
         httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr), &httpClose);
     Check(http != nullptr);
     int id = 0;
     try {
-        id = cupsCreateJob(http.get(), queue.constData(), "Quirbel", 0, nullptr);
+        id = cupsCreateJob(http.get(), queue.constData(), name.constData(), 0, nullptr);
         Check(id != 0);
-        Check(cupsStartDocument(http.get(), queue.constData(), id, "Quirbel", CUPS_FORMAT_PDF, 1) ==
+        Check(cupsStartDocument(http.get(), queue.constData(), id, name.constData(), CUPS_FORMAT_PDF, 1) ==
               HTTP_STATUS_CONTINUE);
         Check(pdf.open(QIODevice::ReadOnly));
         char buffer[65536];
@@ -198,7 +203,7 @@ void Finish(Job& job) {
         Check(file.rename(TestPdf()));
         file.setAutoRemove(false);
     } else {
-        Send(job.queue, file);
+        Send(job.queue, job.printer->docName(), file);
     }
 }
 
@@ -270,7 +275,15 @@ int EndDoc() {
 
 void Abort() { CurrentJob().reset(); }
 
-const QuirbelPrinterModule kModule = {Scale, SetBold, SetPosition, PrintLine, EndDoc, Abort};
+void SetDocName(const char* name) {
+    try {
+        DocName() = name;
+    } catch (...) {
+        // Out of memory: the job keeps the name it had.
+    }
+}
+
+const QuirbelPrinterModule kModule = {Scale, SetBold, SetPosition, PrintLine, EndDoc, Abort, SetDocName};
 
 }  // namespace
 

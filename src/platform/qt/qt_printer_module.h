@@ -13,6 +13,8 @@ struct QuirbelPrinterModule {
     int (*printLine)(const char* text, long length);
     int (*endDoc)();
     void (*abort)();
+    // The name, UTF-8, that the jobs opened from now on bear in the printer's queue.
+    void (*setDocName)(const char* name);
 };
 
 // The module's table, or nullptr when it was built for another version of this table.

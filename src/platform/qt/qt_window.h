@@ -28,6 +28,8 @@ QPlainTextEdit* JokeWidget();
 QLineEdit* DummyWidget();
 QWidget* Widget(Control c);
 QAction* Action(Item item);
+// Builds the window's menu bar from the tree (qt_menus.cpp), forgetting the menus before.
+void BuildMenus(QMainWindow* window, const std::vector<MenuEntry>& tree);
 // The popup menu a top-level or submenu item opens; null for plain items.
 QMenu* Popup(Item item);
 // The top-level menu that holds an item, and the menu entry whose popup holds it.
@@ -37,9 +39,6 @@ Item ParentOf(Item item);
 // Twips a pixel, at the screen's logical resolution.
 double TwipsPerPixelX();
 double TwipsPerPixelY();
-
-// From now on no event of the window runs a handler of the program's (its end has begun).
-void SilenceNotifications();
 
 // The parent for a box: the main window once it is visible.
 QWidget* BoxParent();
