@@ -40,6 +40,11 @@ void DoEvents() { QCoreApplication::processEvents(); }
 
 std::string ExecutableDir() { return QCoreApplication::applicationDirPath().toStdString(); }
 
+std::string EnvironmentValue(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    return value ? value : "";
+}
+
 void EndProgram(int exitCode) {
     // At once: no event of the window may run a handler after this, and nothing is written.
     // Only a clipboard the program owns is handed to the desktop's clipboard manager first,
