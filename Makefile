@@ -6,13 +6,13 @@ JOBS ?= $(shell nproc)
 
 # To build the program and its tests.
 BUILD_PACKAGES = cmake make g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev libgl1-mesa-dev \
-  libgtest-dev libgmock-dev fonts-liberation libbenchmark-dev clang libclang-rt-14-dev
+  libxcb1-dev libcups2-dev libgtest-dev libgmock-dev fonts-liberation libbenchmark-dev clang libclang-rt-14-dev
 # To run it as users do, and to test it in a real X server with real devices.
 RUN_PACKAGES = python3 xvfb openbox xdotool xclip x11-utils imagemagick cups cups-client cups-bsd \
   printer-driver-cups-pdf poppler-utils pulseaudio pulseaudio-utils sox espeak-ng \
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
   desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
-  valgrind
+  valgrind python3-xlib
 # To build the Debian package and check it as Debian does.
 PACKAGE_PACKAGES = dpkg-dev lintian appstream man-db groff-base
 

@@ -112,11 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {Repeat("abcdefghi ", 7).substr(0, 69), "abcdefghi "}, 2},
         WrapCase{"LongLineBetweenShortOnes", "Hi\r\n" + k71 + " " + std::string(9, 'b') + "\r\nBye",
                  {"Hi", k71, std::string(9, 'b'), "Bye"}, 2},
-        // Words too long to wrap are broken hard at 72, and the printing ends.
+        // Words too long to wrap are broken hard, into lines of at most 71 characters like
+        // every other, and the printing ends.
         WrapCase{"NoSpaceAtAll", std::string(200, 'x'),
-                 {std::string(72, 'x'), std::string(72, 'x'), std::string(56, 'x')}, 2 * 73},
+                 {std::string(71, 'x'), std::string(71, 'x'), std::string(58, 'x')}, 2 * 73},
         WrapCase{"OnlyTheLeadingSpaceOfAPiece", "a " + std::string(150, 'y'),
-                 {"a", std::string(71, 'y'), std::string(72, 'y'), std::string(7, 'y')}, 71 + 1 + 72 + 1 + 72 + 1}),
+                 {"a", std::string(71, 'y'), std::string(71, 'y'), std::string(8, 'y')}, 71 + 1 + 72 + 1 + 72 + 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Wrap, OrdinaryWordsBreakOnlyAtSpacesWithinTheLimit) {
