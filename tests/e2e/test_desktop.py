@@ -192,7 +192,7 @@ class HighResolutionTest(DesktopTestCase):
         self.assertLessEqual(abs(outer.y + outer.height / 2 - self.x.height / 2), (top + bottom) / 2 + 2, info)
         # The design height of 4056 twips, at the resolution, less the frame and a menu bar to scale.
         design = 4056 * self.dpi * float(self.scale or 1) / 1440
-        self.assertTrue(design - top - bottom - 30 * ratio <= client.height <= design, (info, design))
+        self.assertTrue(design - top - bottom - 30 * ratio <= outer.height <= design, (info, design))
 
         # For the screen reader, the display fills the window's client area under the menu bar.
         joke = self.joke_node(tree)

@@ -30,10 +30,10 @@ class WindowTest(harness.QuirbelTestCase):
         self.assertLessEqual(abs(outer.width - half), slack_x, (client, outer))
         self.assertLessEqual(abs(outer.x + outer.width / 2 - self.x.width / 2), slack_x / 2 + 1, (client, outer))
         self.assertLessEqual(abs(outer.y + outer.height / 2 - self.x.height / 2), slack_y / 2 + 1, (client, outer))
-        # Its height is the design height of 4056 twips, at the screen's resolution, less the
+        # Its outer height is the design height of 4056 twips, at the screen's resolution, less the
         # title bar, menu bar and frame (together well under 60 pixels).
         design = 4056 * self.x.dpi / 1440
-        self.assertTrue(design - 60 <= client.height <= design, (client, design))
+        self.assertTrue(design - 60 <= outer.height <= design, (client, outer, design))
 
 
 class WindowAt120DpiTest(WindowTest):

@@ -8,15 +8,14 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "platform/ansi.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
+#include "platform/qt/qt_x11.h"
 
 namespace platform {
 
@@ -32,13 +31,6 @@ void ClipboardSetText(const std::string& text) {
 
 namespace qt {
 namespace {
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 xcb_window_t SelectionOwner(xcb_connection_t* c, xcb_atom_t selection) {
     std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> reply(
@@ -68,11 +60,9 @@ private:
 }  // namespace
 
 void HandClipboardToManager(int timeoutMs) {
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    QClipboard* clipboard = app ? QGuiApplication::clipboard() : nullptr;
-    if (!x11 || !clipboard || !clipboard->ownsClipboard()) return;
-    xcb_connection_t* c = x11->connection();
+    xcb_connection_t* c = X11Connection();
+    QClipboard* clipboard = c ? QGuiApplication::clipboard() : nullptr;
+    if (!clipboard || !clipboard->ownsClipboard()) return;
     const xcb_atom_t manager = Atom(c, "CLIPBOARD_MANAGER");
     if (manager == XCB_ATOM_NONE || SelectionOwner(c, manager) == XCB_WINDOW_NONE) return;
 

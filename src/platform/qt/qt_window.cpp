@@ -6,8 +6,10 @@
 // handler inside SetText; a size change runs the resize handler inside SetWindowRect;
 // a menu handing the focus back raises no focus event.
 //
-// The outer rectangle counts the window manager's frame, which X adds only after the
-// window is shown: the rectangle set before that is set again once the frame is known.
+// The outer rectangle counts the window manager's frame, which X adds only once the window
+// is shown. Before that the window manager is asked what frame it will draw, so that the
+// load handling already reads the window's real client size; without an answer the frame
+// counts as none until it is there, and the rectangle set before is set again then.
 #include "platform/qt/qt_window.h"
 
 #include <QApplication>
@@ -29,6 +31,7 @@
 
 #include "platform/ansi.h"
 #include "platform/handlers.h"
+#include "platform/qt/qt_x11.h"
 
 namespace platform::qt {
 namespace {
@@ -43,6 +46,8 @@ struct State {
     QLineEdit* dummy = nullptr;
     std::array<ControlState, 2> controls;
     QSize lastClientSize;
+    // The frame the window manager said it would draw, while Qt does not count it yet.
+    QMargins announcedFrame;
     // The outer rectangle the program set while the window had no frame yet: the
     // window manager adds its frame only once the window is shown.
     std::optional<Rect> outerBeforeFrame;
@@ -96,10 +101,29 @@ void NotifyResize() {
     handlers::Resize();
 }
 
+// A window manager that answers does so within a few milliseconds; one that does not
+// must not hold up the start for long.
+constexpr int kFrameAnswerMs = 250;
+
 // Qt counts the frame only in a visible window, and only once the window manager has drawn it.
 bool FrameKnown() {
     QRect frame = S().window->frameGeometry();
     return frame != S().window->geometry();
+}
+
+// The frame around the window: the one Qt counts once it is there, else the announced one.
+QMargins Frame() {
+    if (!FrameKnown()) return S().announcedFrame;
+    QRect frame = S().window->frameGeometry();
+    QRect inner = S().window->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// The window manager's frame in the window's own pixels, as Qt converts it once shown.
+QMargins FromDevicePixels(const QMargins& m, double ratio) {
+    auto one = [ratio](int device) { return static_cast<int>(std::lround(device / ratio)); };
+    return {one(m.left()), one(m.top()), one(m.right()), one(m.bottom())};
 }
 
 // Once the frame is there, gives the window the outer rectangle the program set before:
@@ -281,8 +305,14 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     joke->setGeometry(0, 0, ToPixelsX(design.jokeWidth), ToPixelsY(design.jokeHeight));
     dummy->setGeometry(0, 0, ToPixelsX(design.dummyWidth), ToPixelsY(design.dummyHeight));
 
+    // The design rectangle is the outer one: once the window manager has told its frame,
+    // the window is sized within it.
     window->setGeometry(ToPixelsX(design.left), ToPixelsY(design.top), ToPixelsX(design.width),
                         ToPixelsY(design.height));
+    if (std::optional<QMargins> frame = AskFrameExtents(window, kFrameAnswerMs)) {
+        S().announcedFrame = FromDevicePixels(*frame, window->devicePixelRatioF());
+        SetWindowRect({design.left, design.top, design.width, design.height});
+    }
     S().lastClientSize = ClientSizePixels();
     dummy->setFocus(Qt::OtherFocusReason);
 }
@@ -308,18 +338,19 @@ void SetAccessibleText(Control c, const std::string& name, const std::string& de
 int ScreenWidth() { return ToTwipsX(Screen()->geometry().width()); }
 int ScreenHeight() { return ToTwipsY(Screen()->geometry().height()); }
 
+// A window's position in Qt is that of its frame's top left corner; before Qt counts the
+// frame, the position it holds is where that corner will be.
 Rect WindowRect() {
-    QRect f = S().window->frameGeometry();
-    return {ToTwipsX(f.x()), ToTwipsY(f.y()), ToTwipsX(f.width()), ToTwipsY(f.height())};
+    QRect g = S().window->frameGeometry();
+    if (!FrameKnown()) g.setSize(g.size().grownBy(S().announcedFrame));
+    return {ToTwipsX(g.x()), ToTwipsY(g.y()), ToTwipsX(g.width()), ToTwipsY(g.height())};
 }
 
 void SetWindowRect(const Rect& r) {
     MainWindow* window = S().window;
-    // The frame the window manager draws around the window, when it is known.
-    QRect frame = window->frameGeometry();
-    QRect inner = window->geometry();
-    int extraWidth = frame.width() - inner.width();
-    int extraHeight = frame.height() - inner.height();
+    QMargins frame = Frame();
+    int extraWidth = frame.left() + frame.right();
+    int extraHeight = frame.top() + frame.bottom();
     window->move(ToPixelsX(r.left), ToPixelsY(r.top));
     window->resize(std::max(1, ToPixelsX(r.width) - extraWidth), std::max(1, ToPixelsY(r.height) - extraHeight));
     if (FrameKnown())

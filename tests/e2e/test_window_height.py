@@ -1,0 +1,102 @@
+"""The window's outer rectangle after start-up, to the pixel, with openbox's real frame.
+
+The window is designed 4056 twips tall, outside. Its load handling makes it half the screen
+wide, then gives it, as its outer height, the client height it had at that design height:
+4056 twips less the title bar, the menu bar and the frame. Then it centres it.
+
+Everything but the design's twips is read from the X server, as another client sees it:
+the frame (title bar included) from _NET_FRAME_EXTENTS, the client window from xwininfo,
+and the menu bar's height from the screen, as the rows of the client window above the
+display's frame line. All in the X server's pixels.
+
+Qt draws each of the program's pixels as dpi / 96 of the X server's (its scale factor from
+Xft.dpi), and the program works in whole pixels of its own: a frame of an odd number of the
+server's pixels at 192 dpi is half a pixel of the program's. So the checks allow two of the
+program's pixels, one for each rounding of the steps.
+"""
+
+import subprocess
+
+import harness
+from harness import MAIN_TITLE
+
+DESIGN_OUTER_HEIGHT = 4056  # twips
+TWIPS_PER_INCH = 1440
+SLACK = 2  # of the program's pixels
+
+# (dots per inch, screen size): the Xft.dpi the X server announces, and a screen to suit it.
+CASES = [
+    (96, (1024, 768)),
+    (120, (1280, 1024)),
+    (192, (2560, 1600)),
+]
+
+
+def column(shot, x, y, height):
+    """The colours of one column of a screenshot, from row y down, as (r, g, b)."""
+    rgb = subprocess.run(["convert", str(shot), "-crop", f"1x{height}+{x}+{y}", "-depth", "8", "rgb:-"],
+                         check=True, stdout=subprocess.PIPE, timeout=30).stdout
+    return [tuple(rgb[i:i + 3]) for i in range(0, len(rgb), 3)]
+
+
+class OuterRectangle:
+    """The test of one case; the classes below give it its resolution and screen."""
+
+    def menu_bar_height(self, wid):
+        """Rows of the client window above the display: the display's frame line runs down the client
+        window's left edge from the display's top, so its run upwards from the middle ends at the menu bar.
+        None while the window is not drawn yet."""
+        client = self.x.geometry(wid)
+        pixels = column(self.screenshot("window"), client.x, client.y, client.height)
+        middle = len(pixels) // 2
+        line = pixels[middle] if pixels else None
+        if line is None or line == (255, 255, 255):
+            return None
+        top = middle
+        while top > 0 and pixels[top - 1] == line:
+            top -= 1
+        return top if 0 < top < middle else None
+
+    def measure(self, wid):
+        client = self.x.geometry(wid)
+        left, right, top, bottom = self.x.frame_extents(wid)
+        outer = harness.Rect(client.x - left, client.y - top, client.width + left + right,
+                             client.height + top + bottom)
+        return client, (left, right, top, bottom), outer
+
+    def expected_outer_height(self, frame, menu_bar):
+        _, _, top, bottom = frame
+        return DESIGN_OUTER_HEIGHT * self.dpi / TWIPS_PER_INCH - top - bottom - menu_bar
+
+    def test_outer_height_is_the_design_height_less_title_bar_menu_bar_and_frame(self):
+        slack = SLACK * self.dpi / 96
+        self.start(files={"quirbl.dat": harness.collection("A short joke.")})
+        wid = self.x.wait_window(MAIN_TITLE)
+        harness.wait_for(lambda: self.x.frame_extents(wid) != (0, 0, 0, 0), 5, what="openbox to frame the window")
+        menu_bar = harness.wait_for(lambda: self.menu_bar_height(wid), 5, what="the window drawn")
+
+        # The program may still be fitting its size to the frame: wait for the rule, then check it.
+        def follows_rule():
+            client, frame, outer = self.measure(wid)
+            return abs(outer.height - self.expected_outer_height(frame, menu_bar)) <= slack
+        try:
+            harness.wait_for(follows_rule, 3, what="the outer height of the rule")
+        except AssertionError:
+            pass  # the assertions below say by how much
+        client, frame, outer = self.measure(wid)
+        expected = self.expected_outer_height(frame, menu_bar)
+        info = f"client {client}, frame {frame}, menu bar {menu_bar}, outer {outer}, expected height {expected:.1f}"
+        self.assertLessEqual(abs(outer.height - expected), slack, info)
+        # Half the screen wide, and centred on the screen, frame and all.
+        self.assertLessEqual(abs(outer.width - self.x.width / 2), slack, info)
+        self.assertLessEqual(abs(outer.x + outer.width / 2 - self.x.width / 2), slack, info)
+        self.assertLessEqual(abs(outer.y + outer.height / 2 - self.x.height / 2), slack, info)
+
+
+for _dpi, _screen in CASES:
+    _name = f"OuterRectangleAt{_dpi}Dpi"
+    globals()[_name] = type(_name, (OuterRectangle, harness.QuirbelTestCase), {"dpi": _dpi, "screen": _screen})
+
+
+if __name__ == "__main__":
+    harness.main()
