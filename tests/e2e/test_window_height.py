@@ -13,6 +13,9 @@ Qt draws each of the program's pixels as dpi / 96 of the X server's (its scale f
 Xft.dpi), and the program works in whole pixels of its own: a frame of an odd number of the
 server's pixels at 192 dpi is half a pixel of the program's. So the checks allow two of the
 program's pixels, one for each rounding of the steps.
+
+Without a window manager there is no frame and no title bar, and the rule still holds: also
+when the desktop claims a window manager that offers to tell the frame but none answers.
 """
 
 import subprocess
@@ -24,11 +27,15 @@ DESIGN_OUTER_HEIGHT = 4056  # twips
 TWIPS_PER_INCH = 1440
 SLACK = 2  # of the program's pixels
 
-# (dots per inch, screen size): the Xft.dpi the X server announces, and a screen to suit it.
+# (name, dots per inch, screen size, window manager): the Xft.dpi the X server announces, a
+# screen to suit it, and "openbox", None (openbox has ended), or "silent" (openbox has ended,
+# but the root window still lists the frame request among the window manager's features).
 CASES = [
-    (96, (1024, 768)),
-    (120, (1280, 1024)),
-    (192, (2560, 1600)),
+    ("At96Dpi", 96, (1024, 768), "openbox"),
+    ("At120Dpi", 120, (1280, 1024), "openbox"),
+    ("At192Dpi", 192, (2560, 1600), "openbox"),
+    ("WithoutWindowManager", 96, (1024, 768), None),
+    ("WithASilentWindowManager", 96, (1024, 768), "silent"),
 ]
 
 
@@ -40,7 +47,18 @@ def column(shot, x, y, height):
 
 
 class OuterRectangle:
-    """The test of one case; the classes below give it its resolution and screen."""
+    """The test of one case; the classes below give it its resolution, screen and window manager."""
+
+    def setUp(self):
+        super().setUp()
+        if self.window_manager == "openbox":
+            return
+        self.x.run("openbox", "--exit")
+        harness.wait_for(lambda: b"_NET_SUPPORTED(ATOM)" not in self.x.run("xprop", "-root", "_NET_SUPPORTED"), 5,
+                         what="openbox to end")
+        if self.window_manager == "silent":
+            self.x.run("xprop", "-root", "-format", "_NET_SUPPORTED", "32a", "-set", "_NET_SUPPORTED",
+                       "_NET_REQUEST_FRAME_EXTENTS,_NET_FRAME_EXTENTS")
 
     def menu_bar_height(self, wid):
         """Rows of the client window above the display: the display's frame line runs down the client
@@ -72,7 +90,8 @@ class OuterRectangle:
         slack = SLACK * self.dpi / 96
         self.start(files={"quirbl.dat": harness.collection("A short joke.")})
         wid = self.x.wait_window(MAIN_TITLE)
-        harness.wait_for(lambda: self.x.frame_extents(wid) != (0, 0, 0, 0), 5, what="openbox to frame the window")
+        if self.window_manager == "openbox":
+            harness.wait_for(lambda: self.x.frame_extents(wid) != (0, 0, 0, 0), 5, what="openbox to frame the window")
         menu_bar = harness.wait_for(lambda: self.menu_bar_height(wid), 5, what="the window drawn")
 
         # The program may still be fitting its size to the frame: wait for the rule, then check it.
@@ -93,9 +112,9 @@ class OuterRectangle:
         self.assertLessEqual(abs(outer.y + outer.height / 2 - self.x.height / 2), slack, info)
 
 
-for _dpi, _screen in CASES:
-    _name = f"OuterRectangleAt{_dpi}Dpi"
-    globals()[_name] = type(_name, (OuterRectangle, harness.QuirbelTestCase), {"dpi": _dpi, "screen": _screen})
+for _name, _dpi, _screen, _manager in CASES:
+    globals()["OuterRectangle" + _name] = type("OuterRectangle" + _name, (OuterRectangle, harness.QuirbelTestCase),
+                                               {"dpi": _dpi, "screen": _screen, "window_manager": _manager})
 
 
 if __name__ == "__main__":

@@ -46,7 +46,7 @@ struct State {
     QLineEdit* dummy = nullptr;
     std::array<ControlState, 2> controls;
     QSize lastClientSize;
-    // The frame the window manager said it would draw, while Qt does not count it yet.
+    // The frame the window manager said it would draw, until Qt counts the one it drew.
     QMargins announcedFrame;
     // The outer rectangle the program set while the window had no frame yet: the
     // window manager adds its frame only once the window is shown.
@@ -129,7 +129,9 @@ QMargins FromDevicePixels(const QMargins& m, double ratio) {
 // Once the frame is there, gives the window the outer rectangle the program set before:
 // the client area shrinks by the frame, and the resize handler runs.
 void FitFrame() {
-    if (!S().outerBeforeFrame || !S().window->isVisible() || !FrameKnown()) return;
+    if (!S().window->isVisible() || !FrameKnown()) return;
+    S().announcedFrame = QMargins();  // Qt counts the frame from now on, also when it goes (full screen)
+    if (!S().outerBeforeFrame) return;
     Rect r = *S().outerBeforeFrame;
     S().outerBeforeFrame.reset();
     SetWindowRect(r);
