@@ -77,7 +77,9 @@ collection file in the stored form, one "quoted" line with CR LF per joke), MAIN
 """
 
 import argparse
+import contextlib
 import os
+import pwd
 import re
 import shutil
 import signal
@@ -92,12 +94,34 @@ from pathlib import Path
 
 MAIN_TITLE = "Today's Quirbel"
 BOX_TITLE = "Quirbel"
+SEARCH_TITLE = "Quirbel Search"
+
+# The settings files' bytes. jokereg.dat: the sound switch is bytes 128 and 129.
+SOUND_ON = bytes(128) + b"\xff\xff"
+SOUND_OFF = bytes(128) + b"\x00\x00"
+
+
+def censor_dat(value):
+    """censor.dat holding this censorship value (the sum of the checked categories' bit values)."""
+    return b'" %d"\r\n' % value
+
+
+CENSOR_NONE = censor_dat(0)
+CENSOR_ALL = censor_dat(131070)  # all sixteen categories: the first-run warning at every start
+
+# Options > Censorship, in order (the separator after None is passed over by the arrow keys).
+CENSORSHIP_ITEMS = ("All", "None", "Blonde", "Criminal", "Doctor", "Emotionally Challenged", "Engineer", "Ethnic",
+                    "Farmer", "Female", "Heterosexual", "Homosexual", "Lawyer", "Male", "Mentally Challenged",
+                    "Physically Challenged", "Race", "Religion")
 
 # Files every scratch folder gets unless a test says otherwise: nothing censored, so
 # no first-run warning comes before the main window.
-DEFAULT_FILES = {"censor.dat": b'" 0"\r\n'}
+DEFAULT_FILES = {"censor.dat": CENSOR_NONE}
 
 POLL = 0.025
+
+# Debian's own openbox configuration, copied for each X server (so no user's settings count).
+OPENBOX_CONFIG = Path("/etc/xdg/openbox/rc.xml")
 
 Rect = namedtuple("Rect", "x y width height")
 Box = namedtuple("Box", "title text raw")
@@ -144,16 +168,42 @@ def collection(*jokes):
     return b"".join(b'"' + j.encode("cp1252") + b'"\r\n' for j in jokes)
 
 
+def stored(joke):
+    """A joke as the collection stores it: its double quotes as character 127."""
+    return joke.replace('"', "\x7f")
+
+
+def copied(text):
+    """What Copy Joke puts on the clipboard when the display shows text, as another program reads it."""
+    return text.encode("utf-8") + b"\r\n"
+
+
 # Every background process the harness has started and not yet ended (Xvfb, openbox, the
 # program, xclip), so that a signal to the test ends them too; and the scratch folders.
 _live = []
 _scratch = []
 
 
-def _spawn(args, **kwargs):
-    proc = subprocess.Popen(args, start_new_session=True, **kwargs)
+def spawn(args, **popen):
+    """Starts a background process in a session of its own; the harness ends it on a signal to the
+    run. End it with stop(proc) (a test's clean-up: self.addCleanup(harness.stop, proc))."""
+    proc = subprocess.Popen(args, start_new_session=True, **popen)
     _live.append(proc)
     return proc
+
+
+def make_temp(prefix):
+    """A scratch folder outside any test's own (for a server whose other users must reach it); it
+    is removed by remove_temp, and on a signal to the run."""
+    root = Path(tempfile.mkdtemp(prefix=prefix))
+    _scratch.append(root)
+    return root
+
+
+def remove_temp(root):
+    shutil.rmtree(root, ignore_errors=True)
+    if root in _scratch:
+        _scratch.remove(root)
 
 
 def spawn_announcing(make_args, what, on_start=None, **popen):
@@ -163,7 +213,7 @@ def spawn_announcing(make_args, what, on_start=None, **popen):
     and the line, stripped."""
     read_end, write_end = os.pipe()
     try:
-        proc = _spawn(make_args(write_end), pass_fds=(write_end,), **popen)
+        proc = spawn(make_args(write_end), pass_fds=(write_end,), **popen)
         if on_start:
             on_start(proc)
         os.close(write_end)
@@ -181,8 +231,10 @@ def spawn_announcing(make_args, what, on_start=None, **popen):
     return proc, line.decode().strip()
 
 
-def _stop(proc, grace=3):
-    """Ends one process we started, by its id: SIGTERM, then SIGKILL."""
+def stop(proc, grace=3):
+    """Ends one process we started, by its id: SIGTERM, then SIGKILL. Gives True when it was still
+    running (so that it was this call that ended it)."""
+    was_running = proc.poll() is None
     if proc.poll() is None:
         try:
             proc.send_signal(signal.SIGTERM)
@@ -194,12 +246,13 @@ def _stop(proc, grace=3):
             pass
     if proc in _live:
         _live.remove(proc)
+    return was_running
 
 
 def _on_signal(number, frame):
     """A test run ended from outside (ctest's timeout, Ctrl+C): end what we started, then die of the signal."""
     for proc in reversed(list(_live)):
-        _stop(proc, grace=1)
+        stop(proc, grace=1)
     for root in _scratch:
         shutil.rmtree(root, ignore_errors=True)
     signal.signal(number, signal.SIG_DFL)
@@ -277,8 +330,15 @@ class XServer:
                      f"Xft.dpi:\t{self.dpi}\n")
 
     def _start_openbox(self):
-        openbox = _spawn(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-                         stderr=subprocess.DEVNULL)
+        # openbox reads a configuration of this server's own, Debian's default one, and no file of
+        # the user's (their rc.xml, menu or autostart).
+        self._home = make_temp("quirbel-openbox-")
+        config = self._home / "rc.xml"
+        shutil.copyfile(OPENBOX_CONFIG, config)
+        env = dict(self.env, HOME=str(self._home), XDG_CONFIG_HOME=str(self._home / "config"),
+                   XDG_CONFIG_DIRS=str(self._home / "config-dirs"))
+        openbox = spawn(["openbox", "--sm-disable", "--config-file", str(config)], env=env,
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._procs.append(openbox)
 
         def ready():
@@ -294,8 +354,11 @@ class XServer:
         for w in self._watchers:
             w.stop()
         for proc in reversed(self._procs):
-            _stop(proc)
+            stop(proc)
         self._procs = []
+        if getattr(self, "_home", None):
+            remove_temp(self._home)
+            self._home = None
 
     def __enter__(self):
         return self
@@ -393,7 +456,7 @@ class XServer:
         xclip takes the clipboard and serves one request; we make that request ourselves,
         after which xclip ends and nobody holds the clipboard.
         """
-        xclip = _spawn(["xclip", "-quiet", "-i", "-selection", "clipboard", "-loops", "1"], env=self.env,
+        xclip = spawn(["xclip", "-quiet", "-i", "-selection", "clipboard", "-loops", "1"], env=self.env,
                        stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             xclip.stdin.write(b"cleared")
@@ -405,7 +468,7 @@ class XServer:
 
             wait_for(served, 5, what="the clipboard to clear")
         finally:
-            _stop(xclip)
+            stop(xclip)
         wait_for(lambda: self.clipboard() == b"", 5, what="the clipboard to be empty")
 
     def screenshot(self, path):
@@ -413,11 +476,17 @@ class XServer:
         return Path(path)
 
 
+# What the sanitizers write when they find a fault (the sanitizer build's run of these tests).
+SANITIZER_REPORT = re.compile(r"ERROR: (AddressSanitizer|LeakSanitizer)|SUMMARY: (Address|Leak|UndefinedBehavior)"
+                              r"Sanitizer|: runtime error: ")
+
+
 class Program:
     """One run of the program in a scratch folder."""
 
     def __init__(self, proc, folder, cwd, log_path):
         self.proc, self.folder, self.cwd, self._log_path = proc, folder, cwd, log_path
+        self.stopped = False  # ended by the harness at clean-up, not by itself
 
     def running(self):
         return self.proc.poll() is None
@@ -430,11 +499,33 @@ class Program:
             raise AssertionError(f"the program did not end within {timeout} s") from None
 
     def log(self):
+        """What the program wrote to its standard output and standard error."""
         return self._log_path.read_text(errors="replace")
+
+    def faults(self):
+        """What is wrong with how this run ended, as far as the harness can tell without the test:
+        a sanitizer's report in its standard error, or its death by a signal the harness did not send."""
+        found = []
+        log = self.log()
+        match = SANITIZER_REPORT.search(log)
+        if match:
+            found.append("a sanitizer reported a fault:\n" + log[max(0, match.start() - 200):][:6000])
+        code = self.proc.poll()
+        if code is not None and code < 0 and not self.stopped:
+            found.append(f"the program died of signal {-code}:\n" + log[-3000:])
+        return found
+
+
+def _as_unprivileged():
+    """The command prefix that runs a program as nobody when we are root (so that file permissions
+    hold for it), and nothing for a user who is not root."""
+    if os.geteuid() != 0:
+        return []
+    return ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"]
 
 
 class QuirbelTestCase(unittest.TestCase):
-    """A test with its own X server (self.x) and helpers to run the program in it."""
+    """A test with its own X server (self.x) and the user's vocabulary to drive the program in it."""
 
     screen = (1024, 768)
     depth = 24
@@ -447,6 +538,7 @@ class QuirbelTestCase(unittest.TestCase):
         if not exe.is_file():
             self.fail(f"no built program at {exe} (give --program-dir)")
         self._root = Path(tempfile.mkdtemp(prefix="quirbel-e2e-"))
+        self._root.chmod(0o755)  # a program run as another user (start(unprivileged=True)) reaches its folder
         self.addCleanup(shutil.rmtree, self._root, ignore_errors=True)
         _scratch.append(self._root)
         self.addCleanup(_scratch.remove, self._root)
@@ -454,6 +546,11 @@ class QuirbelTestCase(unittest.TestCase):
         self.addCleanup(self.x.close)  # runs after the program is ended (clean-ups run in reverse)
         self._runs = 0
         self._starts = 0
+
+    def use(self, server):
+        """Registers a server (see servers.py) for the test's clean-up and gives it back."""
+        self.addCleanup(server.close)
+        return server
 
     def make_folder(self, files=None):
         """A fresh copy of the program folder, with DEFAULT_FILES and then files applied."""
@@ -471,11 +568,17 @@ class QuirbelTestCase(unittest.TestCase):
     def make_dir(self, name):
         """A fresh empty folder in the test's scratch space (removed at clean-up)."""
         path = self._root / name
-        path.mkdir()
+        path.mkdir(parents=True)
         return path
 
-    def start(self, files=None, cwd=None, env=None, folder=None):
-        """Starts the program in a scratch folder from another current directory; see the module doc."""
+    def start(self, files=None, cwd=None, env=None, folder=None, command=None, unprivileged=False):
+        """Starts the program in a scratch folder from another current directory; see the module doc.
+
+        command(folder) gives another command line that starts it (through a link, a launcher or
+        valgrind). unprivileged=True runs it as nobody when the tests run as root, so that a folder's
+        permissions hold for it. Whatever ends it, its standard error is read at clean-up: a
+        sanitizer's report, or a death by a signal, fails the test.
+        """
         folder = folder or self.make_folder(files)
         self._starts += 1
         run = self.make_dir(f"run{self._starts}")  # the run's own places, outside the program folder
@@ -484,12 +587,30 @@ class QuirbelTestCase(unittest.TestCase):
         runtime = run / "runtime"
         runtime.mkdir(mode=0o700)
         program_env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
+        args = command(folder) if command else [str(folder / "quirbel")]
+        if unprivileged and _as_unprivileged():
+            args = _as_unprivileged() + args
+            os.chown(runtime, pwd.getpwnam("nobody").pw_uid, -1)
+            program_env["HOME"] = str(runtime)
         program_env.update(env or {})
         log_path = run / "log.txt"
         with open(log_path, "wb") as log:
-            proc = _spawn([str(folder / "quirbel")], cwd=cwd, env=program_env, stdout=log, stderr=subprocess.STDOUT)
-        self.addCleanup(_stop, proc)
-        return Program(proc, folder, Path(cwd), log_path)
+            proc = spawn(args, cwd=cwd, env=program_env, stdout=log, stderr=subprocess.STDOUT)
+        app = Program(proc, folder, Path(cwd), log_path)
+        self.addCleanup(self._check_ending, app)
+        self.addCleanup(self._stop_program, app)
+        return app
+
+    @staticmethod
+    def _stop_program(app):
+        app.stopped = stop(app.proc)
+
+    def _check_ending(self, app):
+        faults = app.faults()
+        if faults:
+            raise AssertionError("\n".join(faults))
+
+    # Boxes and the clipboard
 
     def read_box(self, title=BOX_TITLE, timeout=10):
         """Reads the message box with this title through its Ctrl+C copy."""
@@ -519,6 +640,61 @@ class QuirbelTestCase(unittest.TestCase):
         self.x.key("Return")
         wait_for(lambda: wid not in self.x.find_windows(title), timeout, what=f"box {title!r} to close")
 
+    @contextlib.contextmanager
+    def no_box(self, title=BOX_TITLE, timeout=10):
+        """Checks that what the block does brings no box up. The program handles one input after the
+        other, so once a Copy Joke chosen after the block has answered, every key of the block has
+        been handled: a box that came up on the way was seen, or stands in Copy Joke's way."""
+        watch = self.x.watch_window(title)
+        yield
+        copied = self.copy_joke(timeout)
+        watch.stop()
+        self.assertFalse(watch.seen or self.x.find_windows(title), f"a box {title!r} came up")
+        self.assertNotEqual(copied, b"", "Copy Joke gave nothing back: the program did not answer")
+
+    # The menu commands, by keyboard as a user chooses them
+
+    def new_joke(self):
+        self.x.key("alt+f", "Return")  # New Joke, the File menu's first item, has no access key
+
+    def print_joke(self):
+        self.x.key("alt+f", "Down", "Return")  # Print Joke, the File menu's second item, has no access key
+
+    def exit(self, app=None):
+        """File > Exit; with the run given, waits for it to end and checks that it ended well (code 0)."""
+        self.x.key("alt+f", "x")
+        if app is not None:
+            self.assertEqual(app.wait_exit(), 0, app.log())
+
+    def open_find(self):
+        """Search > Find...; gives the input box's window once it shows."""
+        self.x.key("alt+s", "f")
+        return self.x.wait_window(SEARCH_TITLE)
+
+    def find(self, text):
+        """Search > Find..., the text typed into the box and Return; waits until the box has gone."""
+        self.open_find()
+        self.x.type(text)
+        self.x.key("Return")
+        self.x.wait_no_window(SEARCH_TITLE)
+
+    def find_next(self):
+        self.x.key("alt+s", "n")
+
+    def censorship(self, item):
+        """Options > Censorship > item (its caption without the access key's "&": "All", "Lawyer"...),
+        by arrow keys: some access keys stand twice in the submenu (H, T), and choose nothing there."""
+        self.x.key("alt+o", "c", *["Down"] * CENSORSHIP_ITEMS.index(item), "Return")
+
+    def sound(self):
+        self.x.key("alt+o", "s")  # Options > Sound
+
+    def about(self):
+        self.x.key("alt+h", "Return")  # About..., the Help menu's first item, has no access key
+
+    def censorship_help(self):
+        self.x.key("alt+h", "Down", "Return")  # Censorship..., the Help menu's second item, has no access key
+
     def screenshot(self, name):
         """Saves a screenshot of the whole screen into the build tree and gives its path."""
         folder = shots_dir()
@@ -531,3 +707,7 @@ class QuirbelTestCase(unittest.TestCase):
         """Every file under folder (relative path -> bytes)."""
         folder = Path(folder)
         return {str(p.relative_to(folder)): p.read_bytes() for p in sorted(folder.rglob("*")) if p.is_file()}
+
+
+# Older names, kept for the tests written against them.
+_spawn, _stop = spawn, stop
