@@ -26,9 +26,12 @@ all: build
 # The benchmark's yardstick, without the joke files it recommends: it reads only ours.
 YARDSTICK_PACKAGES = fortune-mod
 
+# NO_DEPS=1 leaves the package step out (the tests run make targets with it: a test installs nothing).
 deps:
+ifeq ($(NO_DEPS),)
 	@tools/install-packages $(BUILD_PACKAGES) $(RUN_PACKAGES)
 	@tools/install-packages --no-recommends $(YARDSTICK_PACKAGES)
+endif
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -130,15 +130,31 @@ _REPO = Path(__file__).resolve().parents[2]
 _options = argparse.Namespace(program_dir=None, shots_dir=None)
 
 
+# The exit code of a test file whose cases passed but for some that could not run here: ctest
+# shows the file as skipped (SKIP_RETURN_CODE in tests/e2e/CMakeLists.txt), never as passed.
+SKIPPED = 77
+
+
 def main():
-    """Runs the test file's tests: takes --program-dir and --shots-dir, the rest goes to unittest."""
+    """Runs the test file's tests: takes --program-dir and --shots-dir, the rest goes to unittest.
+    Ends with 0 when every case passed, SKIPPED when none failed but some were skipped (each
+    reason is printed), 1 when any failed."""
     parser = argparse.ArgumentParser(add_help=False)
     parser.add_argument("--program-dir")
     parser.add_argument("--shots-dir")
     known, rest = parser.parse_known_args()
     _options.program_dir = known.program_dir
     _options.shots_dir = known.shots_dir
-    unittest.main(argv=[sys.argv[0]] + rest)
+    result = unittest.main(argv=[sys.argv[0]] + rest, exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    if result.skipped:
+        for case, reason in result.skipped:
+            print(f"SKIPPED {case.id()}: {reason}", file=sys.stderr)
+        sys.exit(SKIPPED)
+    if result.testsRun == 0:
+        print("no test ran", file=sys.stderr)
+        sys.exit(1)
 
 
 def program_dir():
