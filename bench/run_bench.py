@@ -141,12 +141,14 @@ def run_whole_process(folders, fortunes, runs, work):
 
 # ---- Start-up and memory under X ----
 
-def program_folder(build, work, name, collection):
+def program_folder(build, work, name, collection, sound=False):
     folder = work / f"program-{name}"
     shutil.copytree(build / "quirbel", folder)
     shutil.copyfile(collection, folder / "quirbl.dat")
     (folder / "censor.dat").write_bytes(ALL_CHECKED_NO_WARNING)
     (folder / "jokereg.dat").unlink(missing_ok=True)
+    if sound:  # the sound switch on: a laugh at start-up
+        (folder / "jokereg.dat").write_bytes(bytes(128) + b"\xff\xff")
     return folder
 
 
@@ -188,26 +190,39 @@ def one_start(x, exe, title, cwd, env, timeout=20):
 
 def run_startups(build, work, folders, runs):
     import harness
+    import servers
 
+    one = folders["one"] / "quirbl.dat"
+    laughing = program_folder(build, work, "one-sound", one, sound=True) / "quirbel"
+    # name, executable, window title, current directory, environment added
     variants = [
-        ("minimal", build / "bench" / "minimal_qt_window", MINIMAL_TITLE, work),
-        ("big", program_folder(build, work, "big", folders["big"] / "quirbl.dat") / "quirbel", MAIN_TITLE, work),
-        ("one", program_folder(build, work, "one", folders["one"] / "quirbl.dat") / "quirbel", MAIN_TITLE, work),
+        ("minimal", build / "bench" / "minimal_qt_window", MINIMAL_TITLE, work, {}),
+        ("big", program_folder(build, work, "big", folders["big"] / "quirbl.dat") / "quirbel", MAIN_TITLE, work, {}),
+        ("one", program_folder(build, work, "one", one) / "quirbel", MAIN_TITLE, work, {}),
+        # Sound on, with an audio server and with none to be found: the laugh must not hold the window up.
+        ("sound-server", laughing, MAIN_TITLE, work, None),
+        ("sound-none", laughing, MAIN_TITLE, work, {"PULSE_SERVER": f"unix:{work}/no-server"}),
     ]
     runtime = work / "runtime"
     runtime.mkdir(mode=0o700)
     times = {name: [] for name, *_ in variants}
     rss = {name: [] for name, *_ in variants}
     log(f"start-up under Xvfb with openbox: {runs} runs each, taking turns")
-    with harness.XServer(1024, 768) as x:
-        env = dict(x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
-        for name, exe, title, cwd in variants:  # once each first, to fill the page cache
-            one_start(x, exe, title, cwd, env)
-        for _ in range(runs):
-            for name, exe, title, cwd in variants:
-                elapsed, peak = one_start(x, exe, title, cwd, env)
-                times[name].append(elapsed)
-                rss[name].append(peak)
+    pulse = servers.PulseServer()
+    try:
+        with harness.XServer(1024, 768) as x:
+            env = dict(x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
+            variants = [(name, exe, title, cwd, dict(env, **(pulse.program_env() if extra is None else extra)))
+                        for name, exe, title, cwd, extra in variants]
+            for name, exe, title, cwd, run_env in variants:  # once each first, to fill the page cache
+                one_start(x, exe, title, cwd, run_env)
+            for _ in range(runs):
+                for name, exe, title, cwd, run_env in variants:
+                    elapsed, peak = one_start(x, exe, title, cwd, run_env)
+                    times[name].append(elapsed)
+                    rss[name].append(peak)
+    finally:
+        pulse.close()
     return ({n: statistics.median(v) for n, v in times.items()},
             {n: statistics.median(v) for n, v in rss.items()})
 
@@ -270,6 +285,10 @@ def table(inp, whole, start, rss, size):
             rows.append([f"Start-up to mapped window, {label}", ms(start[name]), "minimal Qt window",
                          ms(start["minimal"]), f"{start[name] / start['minimal']:.2f} x", "", "≤ 1.15 x",
                          verdict(start[name] <= 1.15 * start["minimal"])])
+        rows.append(["Start-up to mapped window, sound on, no audio server", ms(start["sound-none"]),
+                     "the same, with an audio server", ms(start["sound-server"]),
+                     f"{(start['sound-none'] - start['sound-server']) * 1e3:+.1f} ms", "", "≤ +500 ms",
+                     verdict(start["sound-none"] <= start["sound-server"] + 0.5)])
         rows.append([f"Peak RSS, {BIG_COUNT:,} jokes", mib(rss["big"]), "the same, 1 joke", mib(rss["one"]),
                      f"{(rss['big'] - rss['one']) / 2**20:+.2f} MiB", "", "≤ +1 MiB",
                      verdict(rss["big"] - rss["one"] <= 2**20)])

@@ -43,6 +43,7 @@ class PulseServer:
         self.env = dict(os.environ, XDG_RUNTIME_DIR=str(self.root), HOME=str(self.root / "home"),
                         PULSE_SERVER=f"unix:{self.socket}")
         self._events = []  # (kind, sink-input index) in the order the server told them
+        self._lines = 0  # lines that pactl subscribe has written
         self._changed = threading.Condition()
         self._procs = []
         self._keeper_index = None
@@ -57,6 +58,8 @@ class PulseServer:
             subscriber = self._spawn(["pactl", "subscribe"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                      text=True)
             threading.Thread(target=self._listen, args=(subscriber,), daemon=True).start()
+            # Subscribed once a client's coming is told (each pactl run is a client).
+            harness.wait_for(lambda: self._ready() and self._lines, 10, what="pactl subscribe to listen")
             # The null sink renders ahead of time as far as its clients allow: 2 s without
             # any. Its monitor hears a sound only when it is due, and a stream that stops
             # takes back what was rendered ahead, so a stopped laugh would go unrecorded.
@@ -81,6 +84,7 @@ class PulseServer:
 
     def _listen(self, subscriber):
         for line in subscriber.stdout:
+            self._lines += 1
             m = re.match(r"Event '(new|remove)' on sink-input #(\d+)", line)
             if m:
                 with self._changed:
