@@ -1,11 +1,14 @@
 """End-to-end harness: drives the built program in a real X server, as a user would.
 
 Every test gets its own Xvfb (on a free display, found with -displayfd) with openbox
-on it (without a window manager, keyboard input from xdotool reaches no window), its
-own scratch copy of the program folder, and a fresh current directory elsewhere to
-start the program from. Everything a test starts is ended by its process id in the
-test's clean-up, also when the test fails, and when the run is ended by SIGTERM, SIGINT
-or SIGHUP (ctest's timeout, Ctrl+C). Python 3 standard library only.
+on it (without a window manager, keyboard input from xdotool reaches no window; openbox
+reads a copy of Debian's own configuration, no file of the user's), its own scratch copy
+of the program folder, and a fresh current directory elsewhere to start the program
+from. Everything a test starts is ended by its process id in the test's clean-up, also
+when the test fails, and when the run is ended by SIGTERM, SIGINT or SIGHUP (ctest's
+timeout, Ctrl+C). The servers a test may need besides (PulseAudio and its recorder, a
+CUPS queue) are in servers.py, the screen reader's view in atspi.py. Python 3 standard
+library only.
 
 Writing a test::
 
@@ -14,13 +17,12 @@ Writing a test::
     class StartupTest(harness.QuirbelTestCase):
         def test_about(self):
             app = self.start(files={"quirbl.dat": harness.collection("One joke.")})
-            main = self.x.wait_window(harness.MAIN_TITLE)
-            self.x.key("alt+h", "Return")
+            self.x.wait_window(harness.MAIN_TITLE)
+            self.about()
             box = self.read_box()              # Box(title, text, raw)
             self.assertTrue(box.text.startswith("Quirbel version 1.13\\n\\n"))
             self.close_box()
-            self.x.key("alt+f", "x")
-            self.assertEqual(app.wait_exit(), 0)
+            self.exit(app)                     # File > Exit, and the program ends with 0
 
     if __name__ == "__main__":
         harness.main()
@@ -28,17 +30,27 @@ Writing a test::
 Run a file as ``python3 test_x.py --program-dir build/quirbel [unittest args]``;
 without --program-dir, $QUIRBEL_PROGRAM_DIR or <repo>/build/quirbel is used. Register
 it in tests/e2e/CMakeLists.txt with one line: ``quirbel_e2e(e2e_<area> test_<area>.py)``.
+A file ends with 0 when every case passed, 77 (SKIPPED, which ctest shows as skipped)
+when none failed but some called skipTest (give the reason: it is printed), 1 otherwise.
+Test modules import the harness's modules, never each other.
 
 QuirbelTestCase (class attributes ``screen = (1024, 768)``, ``depth = 24``, ``dpi = 96``
 choose the X server; setUp starts it as ``self.x``):
-    start(files=None, cwd=None, env=None, folder=None) -> Program
+    start(files=None, cwd=None, env=None, folder=None, command=None, unprivileged=False) -> Program
         Lays out a scratch program folder (a copy of the program dir) and starts the
         program in it from another current directory (a fresh empty folder, or cwd).
         ``files`` maps a file name to its bytes (written into the folder) or to None
         (removed from it); it is applied over DEFAULT_FILES, which gives a censor.dat
-        of b'" 0"\\r\\n' (nothing censored, no first-run warning). ``env`` adds to the
+        of CENSOR_NONE (nothing censored, no first-run warning). ``env`` adds to the
         program's environment (DISPLAY, QT_QPA_PLATFORM=xcb and a fresh XDG_RUNTIME_DIR are
         set). ``folder`` starts it in a folder from make_folder instead (e.g. a second run).
+        ``command(folder)`` gives another command line (a link, a launcher, valgrind).
+        ``unprivileged`` runs it as nobody when the tests run as root, so that file
+        permissions hold for it. At clean-up the program is ended if it still runs, and
+        its standard error is read: a sanitizer's report (AddressSanitizer, LeakSanitizer,
+        UndefinedBehaviorSanitizer), or a death by a signal the harness did not send,
+        fails the test.
+    use(server) -> server                  registers a server of servers.py for the clean-up
     make_folder(files=None) -> Path        only the scratch folder (start(folder=...) uses it)
     make_dir(name) -> Path                 an empty folder in the test's scratch space (e.g. a cwd)
     read_box(title="Quirbel", timeout=10) -> Box
@@ -46,6 +58,12 @@ choose the X server; setUp starts it as ``self.x``):
         puts on the clipboard. Box.text has "\\n" line breaks; Box.raw is the bytes.
     copy_joke(timeout=3) -> bytes          Edit > Copy Joke by keyboard, then the clipboard (b"" if none)
     close_box(title="Quirbel")             focuses the box and presses Return; waits until gone.
+    with no_box(): ...                     the block brings no box up: checked after a Copy Joke round
+                                           trip, which proves every key of the block was handled
+    The menu commands, by keyboard: new_joke(), print_joke(), exit(app=None) (with the run
+    given, waits for exit code 0), open_find() -> wid of the Find box, find(text) (typed,
+    Return, and the box gone), find_next(), censorship(item) (Options > Censorship > "All",
+    "None", "Blonde"... by arrow keys), sound() (Options > Sound), about(), censorship_help().
     screenshot(name) -> Path               PNG of the whole screen, <file>.<class>.<test>-<name>.png in
                                            --shots-dir (default <program dir>/../e2e-shots/)
     folder_files(folder) -> {name: bytes}  every file under the folder (for "nothing written").
@@ -72,8 +90,13 @@ Program (what start() gives):
     proc (subprocess.Popen), folder (Path of the scratch program folder), cwd
     running(), wait_exit(timeout=10) -> exit code, log() -> the program's stdout+stderr
 
-Also: wait_for(predicate, timeout, interval), collection(*jokes) (the bytes of a
-collection file in the stored form, one "quoted" line with CR LF per joke), MAIN_TITLE.
+Also: spawn(args, **popen) and stop(proc) for any other background process (ended on a
+signal to the run too), spawn_announcing, make_temp(prefix) / remove_temp(path),
+wait_for(predicate, timeout, interval), MAIN_TITLE, BOX_TITLE, SEARCH_TITLE; the
+settings files' bytes SOUND_ON, SOUND_OFF, CENSOR_NONE, CENSOR_ALL, censor_dat(value);
+collection(*jokes) (the bytes of a collection file in the stored form, one "quoted" line
+with CR LF per joke), stored(joke) (its double quotes as character 127), copied(text)
+(what Copy Joke puts on the clipboard while the display shows text).
 """
 
 import argparse
