@@ -1,7 +1,8 @@
 """Faults a user's machine can throw at the built program, each met in a real X server:
 the collection taken away while the program runs, a collection one record too long, a
-joke of 1 MiB, NUL bytes and bytes 128 to 255 in jokes, a read-only program folder, and
-settings files that lead to /dev/full (laugh files that are no waves: test_sound.py). Each test
+joke of 1 MiB, a read-only program folder, and settings files that lead to /dev/full (NUL
+bytes and bytes 128 to 255 in jokes: test_output.py; laugh files that are no waves:
+test_sound.py). Each test
 checks the outcome the program promises and that no setting is lost or written where it
 should not be.
 
@@ -93,21 +94,6 @@ class SizeTest(FaultTest):
         self.assertTrue(self.read_box(timeout=30).text.startswith("Quirbel version 1.13"))
         self.close_box()
         self.exit(app)
-
-
-class BytesTest(FaultTest):
-    def test_nul_bytes_and_bytes_128_to_255_come_out_as_their_characters(self):
-        # The five bytes that Windows-1252 leaves open come out as the C1 controls of the same value.
-        high = bytes(range(128, 256))
-        jokes = [b"NUL \x00 in the middle", b"\x00", high, b"a \x7fquote\x7f \x00\xff"]
-        for stored in jokes:
-            with self.subTest(stored=stored[:16]):
-                app = self.start(files={"quirbl.dat": b'"' + stored + b'"\r\n'})
-                self.x.wait_window(MAIN_TITLE)
-                text = stored.replace(b"\x7f", b'"').decode("latin-1")
-                expected = "".join(bytes([ord(c)]).decode("cp1252", errors="ignore") or c for c in text)
-                self.assertEqual(self.copy_joke(), expected.encode("utf-8") + b"\r\n")
-                self.exit(app)
 
 
 class ReadOnlyFolderTest(FaultTest):

@@ -79,6 +79,14 @@ class CopyJokeTest(harness.QuirbelTestCase):
             ("empty display", {"quirbl.dat": harness.collection("")}, b"\r\n"),
             ("double quote", {"quirbl.dat": harness.collection(stored('He said "hello".'))}, b'He said "hello".\r\n'),
             ("ANSI above 127", {"quirbl.dat": harness.collection("Caf\xe9 \u20ac5")}, "Caf\xe9 \u20ac5\r\n".encode()),
+            ("NUL in the middle", {"quirbl.dat": b'"NUL \x00 in the middle"\r\n'}, b"NUL \x00 in the middle\r\n"),
+            ("NUL alone", {"quirbl.dat": b'"\x00"\r\n'}, b"\x00\r\n"),
+            ("quotes, NUL and 255", {"quirbl.dat": b'"a \x7fquote\x7f \x00\xff"\r\n'}, 'a "quote" \x00\xff\r\n'.encode()),
+            # Bytes 128 to 255 as their Windows-1252 characters; the five that it leaves open come out
+            # as the C1 controls of the same value.
+            ("bytes 128 to 255", {"quirbl.dat": b'"' + bytes(range(128, 256)) + b'"\r\n'},
+             "".join(bytes([b]).decode("cp1252", errors="ignore") or chr(b) for b in range(128, 256)).encode()
+             + b"\r\n"),
         ]
         for name, files, expected in cases:
             with self.subTest(name):
