@@ -88,7 +88,8 @@ XServer (``self.x``):
 
 Program (what start() gives):
     proc (subprocess.Popen), folder (Path of the scratch program folder), cwd
-    running(), wait_exit(timeout=10) -> exit code, log() -> the program's stdout+stderr
+    running(), wait_exit(timeout=10) -> exit code, log() -> the program's stdout+stderr,
+    kill(number=SIGTERM)                   a signal the test means it to die of (no crash then)
 
 Also: spawn(args, **popen) and stop(proc) for any other background process (ended on a
 signal to the run too), spawn_announcing, make_temp(prefix) / remove_temp(path),
@@ -536,6 +537,11 @@ class Program:
             return self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
             raise AssertionError(f"the program did not end within {timeout} s") from None
+
+    def kill(self, number=signal.SIGTERM):
+        """Sends the program a signal, as a test that means it to die of one (not counted as a crash)."""
+        self.stopped = True
+        self.proc.send_signal(number)
 
     def log(self):
         """What the program wrote to its standard output and standard error."""
