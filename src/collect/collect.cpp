@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <unordered_set>
@@ -27,7 +28,7 @@ namespace collect {
 namespace {
 
 constexpr const char* kName = "quirbel-collect: ";
-constexpr size_t kReadSize = 256 * 1024;
+constexpr size_t kReadSize = 64 * 1024;
 
 struct Counts {
     long held = 0;  // records the output held before (--append)
@@ -56,7 +57,8 @@ struct Run {
             ++counts.outside;
             return;
         }
-        std::string stored = jokes::StoredText(*ansi);
+        std::string& stored = *ansi;
+        jokes::StoreQuotes(stored);
         if (kept.count(stored)) {
             ++counts.repeated;
             return;
@@ -79,17 +81,17 @@ std::string Reason(int err) { return std::strerror(err); }
 // Reads the whole open file from its start to check it; gives the check.
 TextCheck CheckFile(int fd, const std::string& name, int copyTo = -1) {
     TextCheck check;
-    std::string buffer(kReadSize, '\0');
+    std::unique_ptr<char[]> buffer(new char[kReadSize]);
     for (;;) {
-        ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        ssize_t n = ::read(fd, buffer.get(), kReadSize);
         if (n < 0) {
             if (errno == EINTR) continue;
             throw SourceError(name + ": cannot read: " + Reason(errno));
         }
         if (n == 0) break;
-        CheckBytes(check, {buffer.data(), static_cast<size_t>(n)});
+        CheckBytes(check, {buffer.get(), static_cast<size_t>(n)});
         for (ssize_t done = 0; copyTo >= 0 && done < n;) {
-            ssize_t w = ::write(copyTo, buffer.data() + done, n - done);
+            ssize_t w = ::write(copyTo, buffer.get() + done, n - done);
             if (w < 0 && errno == EINTR) continue;
             if (w < 0) throw SourceError(name + ": cannot keep a copy to read: " + Reason(errno));
             done += w;
@@ -232,6 +234,7 @@ int Collect(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
 
     Run run{options, err, {}, {}, {}, {}};
+    run.kept.reserve(jokes::kMaxJokes);
     try {
         const std::vector<std::string> files = ListSources(options.sources, options.recursive);
         std::string path = options.output;

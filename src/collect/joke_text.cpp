@@ -6,11 +6,20 @@ namespace {
 
 // A byte that stands for itself in the joke's UTF-8 text: not a space, tab or control
 // character, and not a byte that may start a C1 control (UTF-8's 0xC2, Latin-1's high half,
-// converted on its own).
-bool Ordinary(unsigned char b, Encoding encoding) {
-    if (b <= 0x20 || b == 0x7F) return false;
-    return encoding == Encoding::Utf8 ? b != 0xC2 : b < 0x80;
-}
+// converted on its own). One table for each encoding, since every byte of a source is asked.
+struct OrdinaryTable {
+    bool utf8[256];
+    bool latin1[256];
+    constexpr OrdinaryTable() : utf8(), latin1() {
+        for (int b = 0; b < 256; ++b) {
+            const bool plain = b > 0x20 && b != 0x7F;
+            utf8[b] = plain && b != 0xC2;
+            latin1[b] = plain && b < 0x80;
+        }
+    }
+};
+constexpr OrdinaryTable kOrdinary;
+
 
 size_t CountCharacters(const char* p, size_t n) {
     size_t count = 0;
@@ -48,6 +57,8 @@ void ClearJoke(JokeText& joke) {
 void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t maxLength) {
     const char* p = bytes.data();
     const char* end = p + bytes.size();
+    const bool* ordinary = encoding == Encoding::Utf8 ? kOrdinary.utf8 : kOrdinary.latin1;
+    auto isOrdinary = [ordinary](char c) { return ordinary[static_cast<unsigned char>(c)]; };
     if (joke.lead && p < end) {
         // The second byte of a sequence that began with 0xC2 before this piece.
         joke.lead = false;
@@ -58,8 +69,18 @@ void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t 
         }
     }
     while (p < end) {
+        // A run of ordinary bytes, with the single spaces between its words: most of a
+        // joke is taken in one run.
         const char* run = p;
-        while (p < end && Ordinary(static_cast<unsigned char>(*p), encoding)) ++p;
+        while (p < end) {
+            if (isOrdinary(*p)) {
+                ++p;
+            } else if (*p == ' ' && p > run && p + 1 < end && isOrdinary(p[1])) {
+                p += 2;
+            } else {
+                break;
+            }
+        }
         if (p > run) {
             Append(joke, run, p - run, maxLength ? CountCharacters(run, p - run) : 0, maxLength);
             if (p == end) break;

@@ -22,9 +22,10 @@ bool EndsWith(const std::string& name, const char* suffix) {
 std::string Reason(int err) { return std::strerror(err); }
 
 // Appends the fortune files of a folder (and of its subfolders when recursive). Gives
-// how many it found. visited holds the folders on the way, against a loop of links.
+// how many it found; subfolders counts those passed over. visited holds the folders on
+// the way, against a loop of links.
 size_t ListFolder(const std::string& folder, bool recursive, std::vector<std::string>& files,
-                  std::set<std::pair<dev_t, ino_t>>& visited) {
+                  std::set<std::pair<dev_t, ino_t>>& visited, size_t& subfolders) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) throw SourceError(folder + ": cannot read the folder: " + Reason(errno));
     std::vector<std::string> names;
@@ -46,9 +47,9 @@ size_t ListFolder(const std::string& folder, bool recursive, std::vector<std::st
         struct stat st;
         if (::stat(path.c_str(), &st) != 0) throw SourceError(path + ": cannot read: " + Reason(errno));
         if (S_ISDIR(st.st_mode)) {
-            if (recursive && visited.insert({st.st_dev, st.st_ino}).second) {
-                found += ListFolder(path, recursive, files, visited);
-            }
+            if (!recursive) ++subfolders;
+            else if (visited.insert({st.st_dev, st.st_ino}).second)
+                found += ListFolder(path, recursive, files, visited, subfolders);
         } else if (S_ISREG(st.st_mode)) {
             files.push_back(path);
             ++found;
@@ -72,9 +73,10 @@ std::vector<std::string> ListSources(const std::vector<std::string>& sources, bo
         if (::stat(source.c_str(), &st) != 0) throw SourceError(source + ": cannot read: " + Reason(errno));
         if (S_ISDIR(st.st_mode)) {
             std::set<std::pair<dev_t, ino_t>> visited{{st.st_dev, st.st_ino}};
-            if (ListFolder(source, recursive, files, visited) == 0)
+            size_t subfolders = 0;
+            if (ListFolder(source, recursive, files, visited, subfolders) == 0)
                 throw SourceError(source + ": no fortune files in the folder" +
-                                  (recursive ? "" : " (its subfolders are read with --recursive)"));
+                                  (subfolders ? " (its subfolders are read with --recursive)" : ""));
         } else {
             files.push_back(source);
         }

@@ -6,14 +6,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace collect {
 namespace {
 
-constexpr size_t kBufferSize = 256 * 1024;
+constexpr size_t kBufferSize = 64 * 1024;
 
 struct Splitter {
     Splitter(Layout l, Encoding e, size_t max, const std::function<void(JokeText&)>& t)
@@ -114,15 +114,15 @@ struct Splitter {
 void SplitJokes(int fd, Layout layout, Encoding encoding, size_t maxLength,
                 const std::function<void(JokeText&)>& take) {
     Splitter splitter(layout, encoding, maxLength, take);
-    std::vector<char> buffer(kBufferSize);
+    std::unique_ptr<char[]> buffer(new char[kBufferSize]);  // not cleared: read fills it
     for (;;) {
-        ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        ssize_t n = ::read(fd, buffer.get(), kBufferSize);
         if (n < 0) {
             if (errno == EINTR) continue;
             throw std::system_error(errno, std::generic_category());
         }
         if (n == 0) break;
-        const char* p = buffer.data();
+        const char* p = buffer.get();
         const char* end = p + n;
         while (p < end) {
             const auto* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));

@@ -1,15 +1,15 @@
 // The record writer.
 #include "jokes/record_writer.h"
 
+#include <cstring>
+
 #include "jokes/jokes.h"
 
 namespace jokes {
 
-std::string StoredText(std::string_view joke) {
-    std::string stored(joke);
-    for (char& c : stored)
-        if (c == '"') c = kStoredQuote;
-    return stored;
+void StoreQuotes(std::string& joke) {
+    for (char* at = joke.data(); (at = static_cast<char*>(std::memchr(at, '"', joke.data() + joke.size() - at)));)
+        *at++ = kStoredQuote;
 }
 
 void AppendRecord(std::string& out, std::string_view storedJoke) {

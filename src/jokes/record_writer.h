@@ -9,8 +9,8 @@
 
 namespace jokes {
 
-// The joke's text as a record holds it: each double quote as kStoredQuote.
-std::string StoredText(std::string_view joke);
+// Puts the joke's text into the form a record holds: each double quote as kStoredQuote.
+void StoreQuotes(std::string& joke);
 // Appends the record of a joke already in its stored form.
 void AppendRecord(std::string& out, std::string_view storedJoke);
 
