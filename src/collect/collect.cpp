@@ -4,6 +4,7 @@
 #include "collect/collect.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -209,9 +210,10 @@ void Summary(const Run& run, std::ostream& err) {
             << c.overLimit << " more were left out\n";
 }
 
-void NothingWritten(std::ostream& err, const Output& output) {
+void NothingWritten(std::ostream& err, const std::string& path) {
     err << kName << "nothing written";
-    if (output.existed) err << "; " << output.path << " is left as it was";
+    struct stat st;
+    if (!path.empty() && ::stat(path.c_str(), &st) == 0) err << "; " << path << " is left as it was";
     err << "\n";
 }
 
@@ -235,26 +237,25 @@ int Collect(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     Run run{options, err, {}, {}, {}, {}};
     run.kept.reserve(jokes::kMaxJokes);
+    std::string path = options.output;
     try {
+        if (path.empty()) path = DefaultOutput();
         const std::vector<std::string> files = ListSources(options.sources, options.recursive);
-        std::string path = options.output;
-        if (path.empty()) {
-            path = DefaultOutput();
-            MakeFolderFor(path);
-        }
+        if (options.output.empty()) MakeFolderFor(path);
         OpenOutput(run.output, path);
+        path = run.output.path;
         if (options.append && run.output.existed) KeepWhatItHolds(run);
         for (const std::string& file : files) ReadSource(run, file);
         if (run.counts.written == 0) {
             Summary(run, err);
             err << kName << "no jokes to write\n";
-            NothingWritten(err, run.output);
+            NothingWritten(err, path);
             return kFailed;
         }
         Commit(run.output);
     } catch (const std::exception& e) {
         err << kName << e.what() << "\n";
-        NothingWritten(err, run.output);
+        NothingWritten(err, path);
         return kFailed;
     }
     Summary(run, err);
