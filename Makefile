@@ -25,10 +25,14 @@ all: build
 
 # The benchmark's yardstick, without the joke files it recommends: it reads only ours.
 YARDSTICK_PACKAGES = fortune-mod
+# Fortune files that quirbel-collect's tests and benchmark read where Debian puts them, and the
+# tools that check its manual page.
+FORTUNE_PACKAGES = fortunes-min fortunes fortunes-de fortunes-ru
+MANUAL_PACKAGES = man-db groff-base
 
 deps:
 	@tools/install-packages $(BUILD_PACKAGES) $(RUN_PACKAGES)
-	@tools/install-packages --no-recommends $(YARDSTICK_PACKAGES)
+	@tools/install-packages --no-recommends $(YARDSTICK_PACKAGES) $(FORTUNE_PACKAGES) $(MANUAL_PACKAGES)
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

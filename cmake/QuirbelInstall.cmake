@@ -30,4 +30,5 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/quirbel-48.png DESTINATION share/icons/
         RENAME quirbel.png)
 install(FILES ${PROJECT_SOURCE_DIR}/data/quirbel.svg DESTINATION share/icons/hicolor/scalable/apps)
 
-install(CODE "quirbel_install_end()")
+# The last step comes after the rules of every folder, src/collect's among them.
+cmake_language(DEFER CALL install CODE "quirbel_install_end()")

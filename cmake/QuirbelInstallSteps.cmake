@@ -5,7 +5,7 @@
 
 # The folders that receive files, relative to the prefix.
 set(QUIRBEL_INSTALL_FOLDERS ${QUIRBEL_INSTALL_DIR} bin share/applications share/icons/hicolor/48x48/apps
-    share/icons/hicolor/scalable/apps)
+    share/icons/hicolor/scalable/apps share/man/man1)
 
 # A text as a desktop entry's string value: a backslash is written doubled.
 function(quirbel_desktop_string text out)

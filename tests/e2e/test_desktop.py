@@ -301,7 +301,8 @@ class InstallTest(DesktopTestCase):
                      "share/icons/hicolor/48x48/", "share/icons/hicolor/48x48/apps/",
                      "share/icons/hicolor/48x48/apps/quirbel.png", "share/icons/hicolor/scalable/",
                      "share/icons/hicolor/scalable/apps/", "share/icons/hicolor/scalable/apps/quirbel.svg",
-                     "share/applications/quirbel.desktop", "lib/quirbel/install-manifest.txt"} | {
+                     "share/applications/quirbel.desktop", "lib/quirbel/install-manifest.txt",
+                     "bin/quirbel-collect", "share/man/", "share/man/man1/", "share/man/man1/quirbel-collect.1.gz"} | {
             f"lib/quirbel/{name}" for name in built}
         self.assertEqual(self.tree() - before, installed)
         self.assertEqual(os.readlink(self.prefix / "bin/quirbel"), "../lib/quirbel/quirbel")
