@@ -17,7 +17,7 @@ jobs=${JOBS:-$(nproc)}
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" -j "$jobs"
 mkdir -p "$build/artifacts"
-for target in record_file censor_file sound_file; do
+for target in record_file censor_file sound_file collect_input; do
     mkdir -p "$build/corpus/$target"
     echo "== $target: $seconds s"
     # -max_len keeps one input small enough that each of its jokes can be loaded and
