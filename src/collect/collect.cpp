@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -31,6 +32,19 @@ namespace {
 constexpr const char* kName = "quirbel-collect: ";
 constexpr size_t kReadSize = 64 * 1024;
 
+bool IsAscii(const std::string& text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    for (; end - p >= 8; p += 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ull) return false;
+    }
+    for (; p < end; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80) return false;
+    return true;
+}
+
 struct Counts {
     long held = 0;  // records the output held before (--append)
     long written = 0, empty = 0, repeated = 0, tooLong = 0, outside = 0, overLimit = 0;
@@ -53,12 +67,16 @@ struct Run {
             ++counts.empty;
             return;
         }
-        std::optional<std::string> ansi = platform::AnsiFromUtf8(joke.text);
-        if (!ansi) {
+        // Most jokes are ASCII, the same in both character sets: only the others are converted.
+        std::string stored;
+        if (IsAscii(joke.text)) {
+            stored = std::move(joke.text);
+        } else if (std::optional<std::string> ansi = platform::AnsiFromUtf8(joke.text)) {
+            stored = std::move(*ansi);
+        } else {
             ++counts.outside;
             return;
         }
-        std::string& stored = *ansi;
         jokes::StoreQuotes(stored);
         if (kept.count(stored)) {
             ++counts.repeated;
@@ -78,6 +96,12 @@ struct Run {
 };
 
 std::string Reason(int err) { return std::strerror(err); }
+
+// Closes a file on every way out.
+struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+};
 
 // Reads the whole open file from its start to check it; gives the check.
 TextCheck CheckFile(int fd, const std::string& name, int copyTo = -1) {
@@ -121,11 +145,6 @@ int CopyOfStandardInput(const std::string& folder, TextCheck& check) {
     return fd;
 }
 
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 void ReadSource(Run& run, const std::string& source) {
     const bool standardInput = source == "-";
     const std::string name = standardInput ? "standard input" : source;
@@ -141,10 +160,7 @@ void ReadSource(Run& run, const std::string& source) {
             throw SourceError(name + ": is the collection being written; give another file with -o");
         }
     }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    Closer closer{fd};
     if (!standardInput) check = CheckFile(fd, name);
     if (check.nul) throw SourceError(name + ": a binary file (it holds NUL bytes), not text");
     const Encoding encoding = check.utf8 ? Encoding::Utf8 : Encoding::Latin1;
@@ -177,10 +193,7 @@ void KeepWhatItHolds(Run& run) {
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw OutputError("cannot read " + path + " to add to it: " + Reason(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    Closer closer{fd};
     std::string buffer(kReadSize, '\0');
     char last = '\n';
     for (;;) {

@@ -25,13 +25,6 @@ std::string Home() {
     throw OutputError("cannot find your home folder: HOME is not set");
 }
 
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 void Flush(Output& output) {
     const char* p = output.pending.data();
     size_t left = output.pending.size();
@@ -48,6 +41,13 @@ void Flush(Output& output) {
 }
 
 }  // namespace
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
 
 std::string DefaultOutput() {
     const char* data = std::getenv("XDG_DATA_HOME");

@@ -19,6 +19,8 @@ struct OutputError : std::runtime_error {
 // The user's own collection, after the XDG base directory rules: $XDG_DATA_HOME when it
 // is an absolute path, else ~/.local/share.
 std::string DefaultOutput();
+// The folder a file is in ("." for a bare name).
+std::string FolderOf(const std::string& path);
 // Makes the folders on the way to the file that are missing (mode 0700, as those rules ask).
 void MakeFolderFor(const std::string& file);
 
