@@ -79,7 +79,8 @@ install: build
 	cmake --install $(BUILD) --prefix "$$(realpath -m "$(PREFIX)")"
 
 # Takes away what install put down, and the autostart entry; PURGE=1 takes the settings files too.
-uninstall: deps
+# Nothing to install first: cmake is there wherever make install ran.
+uninstall:
 	cmake -DPREFIX="$(PREFIX)" -DPURGE="$(PURGE)" -DAUTOSTART_DIR="$(AUTOSTART_DIR)" -P cmake/QuirbelUninstall.cmake
 
 # A new joke at each login: the installed menu entry into the XDG autostart folder (installing first
@@ -89,7 +90,7 @@ autostart: deps
 	mkdir -p "$(AUTOSTART_DIR)"
 	cp "$(PREFIX)/share/applications/quirbel.desktop" "$(AUTOSTART_DIR)/quirbel.desktop"
 
-no-autostart: deps
+no-autostart:
 	rm -f "$(AUTOSTART_DIR)/quirbel.desktop"
 
 clean:

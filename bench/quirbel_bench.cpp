@@ -24,7 +24,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "search/search.h"
-#include "sound/sound.h"
+#include "support/reset_program.h"
 
 namespace {
 
@@ -36,14 +36,11 @@ const char* const kAbsentText = "JAZZ QUIZ";
 // A fresh window with every category checked, the collection folder current, the jokes
 // counted. False, with the figure stopped, when the collection could not be counted.
 bool Prepare(benchmark::State& state, const std::string& dir) {
-    platform::headless::Reset();
+    testing_support::ResetProgram();
     if (::chdir(dir.c_str()) != 0) {
         state.SkipWithError(("cannot enter " + dir).c_str());
         return false;
     }
-    jokes::JokeCount = 0;
-    jokes::CurrentJoke = 0;
-    sound::SoundOn = 0;
     app::CreateMainForm();
     for (const censor::CensorCategory& c : censor::CensorCategories()) platform::SetChecked(c.item, true);
     platform::headless::RunStart(jokes::CountJokes);  // a failure ends the program there

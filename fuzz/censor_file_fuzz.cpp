@@ -17,6 +17,7 @@
 #include "fuzz_support.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "support/reset_program.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string allWritten = "\" 131070\"\r\n";
     fuzz::WriteFile(censor::kSettingsFile, input);
 
-    platform::headless::Reset();
+    testing_support::ResetProgram();
     censor::GetCensorship();
     const Marks marks = ReadMarks();
     const std::string after = fuzz::ReadFile(censor::kSettingsFile);
@@ -123,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string saved = fuzz::ReadFile(censor::kSettingsFile);
     fuzz::Check(saved == "\" " + std::to_string(Sum(marks)) + "\"\r\n", "the marks were saved as another line",
                 fuzz::Show(saved));
-    platform::headless::Reset();
+    testing_support::ResetProgram();
     censor::GetCensorship();
     fuzz::Check(ReadMarks() == marks, "the saved marks read back differently",
                 what + " read back " + Show(ReadMarks()));

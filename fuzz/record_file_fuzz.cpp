@@ -25,6 +25,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "search/search.h"
+#include "support/reset_program.h"
 
 namespace {
 
@@ -117,9 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bytes.append(reinterpret_cast<const char*>(data + 1), size - 1);
     fuzz::WriteFile(jokes::kCollectionFile, bytes);
 
-    platform::headless::Reset();
-    jokes::JokeCount = 0;
-    jokes::CurrentJoke = 0;
+    testing_support::ResetProgram();
     platform::headless::RunStart(jokes::CountJokes);
     fuzz::Check(!platform::headless::Ended(), "counting failed on a readable collection");
 

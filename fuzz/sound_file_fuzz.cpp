@@ -12,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
+#include "support/reset_program.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ int16_t StoredSwitch(const std::string& bytes) {
 }
 
 void Start() {
-    platform::headless::Reset();
-    sound::SoundOn = 0;
+    testing_support::ResetProgram();
     sound::ReadSoundSetting();
 }
 

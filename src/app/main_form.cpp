@@ -18,25 +18,6 @@ using platform::Item;
 
 namespace {
 
-platform::WindowDesign Design() {
-    platform::WindowDesign d;
-    d.caption = "Today's Quirbel";
-    d.left = 876;
-    d.top = 1848;
-    d.width = 6180;
-    d.height = 4056;
-    d.jokeWidth = 5892;
-    d.jokeHeight = 3612;
-    d.dummyWidth = 1092;
-    d.dummyHeight = 372;
-    d.jokeText = "JokeText";
-    d.dummyText = "DummyText";
-    d.jokeFont = "Times New Roman";
-    d.jokeFontPoints = 10.8;
-    d.iconFile = "quirbel.png";
-    return d;
-}
-
 void ConnectHandlers() {
     using platform::OnChoose;
     OnChoose(Item::FileNew, Outermost(jokes::FileNew_Click));
@@ -68,7 +49,8 @@ void ConnectHandlers() {
 }  // namespace
 
 void CreateMainForm() {
-    platform::CreateMainWindow(Design(), MenuTree());
+    platform::CreateMainWindow(MainWindowDesign(), MenuTree());
+    DescribeForScreenReaders();
     ConnectHandlers();
     Form_Load();
 }

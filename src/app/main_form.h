@@ -11,8 +11,12 @@ namespace app {
 // Creates the window hidden, connects every handler and runs Form_Load.
 void CreateMainForm();
 
+// The window as designed: caption, rectangle, the controls' sizes, texts and font, the icon.
+platform::WindowDesign MainWindowDesign();
 // The menu tree, in order.
 std::vector<platform::MenuEntry> MenuTree();
+// The names and descriptions that screen readers give of the controls and the menus.
+void DescribeForScreenReaders();
 
 void Form_Load();
 void Form_Resize();

@@ -39,6 +39,7 @@ void MakeOwnDirectoryCurrent() {
 }  // namespace
 
 void Main() {
+    platform::SetApplication(ProgramName(), ProgramVersion());
     Step(MakeOwnDirectoryCurrent);
     Step(CreateMainForm);
     Step(sound::ReadSoundSetting);
@@ -49,12 +50,13 @@ void Main() {
     Step(jokes::LoadJoke);
     Step(platform::ShowMainWindow);
     Step([] {
-        if (sound::SoundOn != 0) sound::PlayLaugh();
+        if (sound::SoundOn != 0) sound::PlayLaugh(jokes::CurrentJoke);
     });
     Step([] { platform::SetFocus(platform::Control::DummyText); });
 }
 
-std::string ProgramVersion() { return "1.13"; }
+std::string ProgramName() { return "Quirbel"; }
+std::string ProgramVersion() { return QUIRBEL_VERSION; }
 
 void FileExit_Click() { platform::EndProgram(0); }
 void Form_Unload() { platform::EndProgram(0); }

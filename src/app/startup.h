@@ -8,7 +8,9 @@ namespace app {
 
 // The program's entry point, run once by the platform.
 void Main();
-// The version text shown by the About box.
+// The application's name, which titles the message boxes that name none of their own.
+std::string ProgramName();
+// The version text shown by the About box (the build's project version).
 std::string ProgramVersion();
 
 // File > Exit, and closing the window: both end the program at once.

@@ -33,7 +33,7 @@ void CensorshipWarning() {
             "We thank you for trying this software and hope that you are able to enjoy it in the non-serious "
             "manner in which it is intended.",
         }),
-        "Quirbel", platform::Icon::Exclamation);
+        platform::ApplicationName(), platform::Icon::Exclamation);
 }
 
 void AboutCensorship_Click() {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "jokes/random.h"
@@ -63,10 +64,16 @@ void ReplaceChar(std::string& text, char find, char replacement) {
         text[pos] = replacement;
 }
 
+void ResetJokes() {
+    JokeCount = 0;
+    CurrentJoke = 0;
+    Randomize(std::mt19937_64::default_seed);
+}
+
 void FileNew_Click() {
     PickRandomJoke();
     LoadJoke();
-    if (sound::SoundOn != 0) sound::PlayLaugh();
+    if (sound::SoundOn != 0) sound::PlayLaugh(CurrentJoke);
 }
 
 }  // namespace jokes

@@ -32,4 +32,7 @@ inline constexpr char kStoredQuote = '\x7f';
 // File > New Joke.
 void FileNew_Click();
 
+// Puts the shared values above, and the random numbers, back as they are at start-up.
+void ResetJokes();
+
 }  // namespace jokes

@@ -34,6 +34,8 @@ void Yield() { SkipOnFailure(platform::DoEvents); }
 
 void FilePrint_Click() {
     platform::SetEnabled(platform::Item::FilePrint, false);
+    // The queue shows the document under the program's name.
+    platform::PrinterDocumentName(platform::ApplicationName());
     // What the user does while the wrap yields must not change the printout.
     const std::string text = platform::Text(platform::Control::JokeText);
     try {

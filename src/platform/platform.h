@@ -19,6 +19,14 @@
 
 namespace platform {
 
+// ---- What the program says of itself ----
+
+// The application's name and version, as the desktop shows them; the name is also the
+// title of every message box that names none of its own. The program sets them first
+// thing at start-up; until then both are empty.
+void SetApplication(const std::string& name, const std::string& version);
+const std::string& ApplicationName();
+
 // ---- Creating and showing the window ----
 
 // One entry of the menu tree. Level 1 entries are the menus of the menu bar; an entry
@@ -45,6 +53,12 @@ struct WindowDesign {
 void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& menu);
 void ShowMainWindow();
 bool MainWindowVisible();
+
+// For screen readers, once the window is created: a control's name and description, and
+// the description of what a menu holds (a menu is named by its caption, without the
+// access key's marker).
+void SetAccessibleText(Control c, const std::string& name, const std::string& description);
+void SetMenuDescription(Item menu, const std::string& description);
 
 // ---- The window's geometry, in twips ----
 
@@ -106,7 +120,7 @@ enum class Icon { None, Exclamation };
 
 // A modal message box with one OK button; returns when the user has closed it. Its
 // paragraphs are separated by two carriage returns.
-void MessageBox(const std::string& text, const std::string& title = "Quirbel", Icon icon = Icon::None);
+void MessageBox(const std::string& text, const std::string& title = ApplicationName(), Icon icon = Icon::None);
 // A modal input box with OK and Cancel; gives the entry on OK and "" on Cancel.
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& initial = "");
 
@@ -114,6 +128,8 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
 
 // The first call of a print job opens the document; PrinterEndDoc releases it to the
 // printer; PrinterAbort drops what has been drawn since it was opened.
+// The name (UTF-8) the documents opened from now on bear in the printer's queue; never fails.
+void PrinterDocumentName(const std::string& name);
 void PrinterScale(double left, double top, double width, double height);
 void PrinterSetBold(bool bold);
 void PrinterSetPosition(double x, double y);

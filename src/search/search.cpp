@@ -47,6 +47,14 @@ void SearchFind_Click() {
     FindJoke(1);
 }
 
+void ResetSearch() {
+    SearchText.clear();
+    SearchTextInSet = true;
+    LastFoundJoke = 0;
+    LastSearchFound = false;
+    AllowJokeFocus = false;
+}
+
 void SearchNext_Click() { FindJoke(LastFoundJoke + 1); }
 
 void MenuSearch_Click() { platform::SetEnabled(platform::Item::SearchNext, LastSearchFound); }

@@ -30,4 +30,7 @@ void MenuSearch_Click();
 // 32,768 and finds nothing. Failures to read the collection are left to the caller.
 void FindJoke(int start);
 
+// Puts the shared values above back as they are at start-up.
+void ResetSearch();
+
 }  // namespace search

@@ -19,7 +19,9 @@ inline int16_t SoundOn = 0;
 void ReadSoundSetting();
 // Options > Sound: reverses the switch and stores it.
 void OptionsSound_Click();
-// Plays the laugh of CurrentJoke; its callers test SoundOn.
-void PlayLaugh();
+// Puts the switch back as it is at start-up: off.
+void ResetSound();
+// Plays the laugh of the joke with this number; its callers test SoundOn.
+void PlayLaugh(int joke);
 
 }  // namespace sound

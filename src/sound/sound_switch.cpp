@@ -30,6 +30,8 @@ void WriteSwitch(int fd) {
 
 }  // namespace
 
+void ResetSound() { SoundOn = 0; }
+
 void ReadSoundSetting() {
     int fd = OpenSettings();
     if (fd < 0) return;

@@ -12,20 +12,13 @@
 #include "platform/headless/headless.h"
 #include "search/search.h"
 #include "sound/sound.h"
+#include "support/reset_program.h"
 #include "support/scratch_dir.h"
 
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::headless::Reset();
-        jokes::JokeCount = 0;
-        jokes::CurrentJoke = 0;
-        sound::SoundOn = 0;
-        search::AllowJokeFocus = false;
-        search::LastFoundJoke = 0;
-        search::SearchText.clear();
-        search::SearchTextInSet = true;
-        search::LastSearchFound = false;
+        testing_support::ResetProgram();
         programDir = scratch.path() + "/program";
         std::filesystem::create_directory(programDir);
         std::filesystem::create_directory(scratch.path() + "/elsewhere");

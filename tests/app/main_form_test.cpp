@@ -3,6 +3,7 @@
 
 #include "app_fixture.h"
 #include "platform/simulate.h"
+#include "support/reset_program.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
 
 TEST_F(MainForm, IsHalfTheScreenWideCentredAndCoveredByTheDisplay) {
     for (auto [w, h] : {std::pair{15360, 11520}, std::pair{28800, 16200}}) {
-        platform::headless::Reset();
+        testing_support::ResetProgram();
         platform::headless::SetExecutableDir(programDir);
         platform::headless::SetScreen(w, h);
         Start();
@@ -84,6 +85,21 @@ TEST_F(MainForm, AfterAHitTheDisplayKeepsTheFocusOnceAndTakesNoKeys) {
     EXPECT_EQ(platform::Text(Control::JokeText), "A joke to look at.");
     platform::user::Click(Control::JokeText);
     EXPECT_EQ(platform::Focused(), Control::DummyText);
+}
+
+// What the program tells the desktop and screen readers of itself, set up by start-up.
+TEST_F(MainForm, TellsTheDesktopAndScreenReadersWhatItIs) {
+    Start();
+    EXPECT_EQ(platform::ApplicationName(), "Quirbel");
+    EXPECT_EQ(platform::headless::ApplicationVersion(), "1.13");
+    EXPECT_EQ(platform::headless::AccessibleName(Control::JokeText), "Joke");
+    EXPECT_EQ(platform::headless::AccessibleName(Control::DummyText), "Keyboard focus");
+    for (Control c : {Control::JokeText, Control::DummyText})
+        EXPECT_FALSE(platform::headless::AccessibleDescription(c).empty()) << static_cast<int>(c);
+    // Every menu that opens says what it holds.
+    for (Item menu : {Item::MenuFile, Item::MenuEdit, Item::MenuSearch, Item::MenuOptions, Item::OptionsCensorship,
+                      Item::MenuHelp})
+        EXPECT_FALSE(platform::headless::MenuDescription(menu).empty()) << static_cast<int>(menu);
 }
 
 TEST_F(MainForm, AboutShowsTheVersionFirst) {

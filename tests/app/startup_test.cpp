@@ -3,6 +3,7 @@
 
 #include "app_fixture.h"
 #include "platform/simulate.h"
+#include "support/reset_program.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(StartUp, TheFirstRunWarnsBeforeTheWindowAndFiltersTheFirstJoke) {
 TEST_F(StartUp, ExitAndClosingEndAtOnceWritingNothing) {
     Write("quirbl.dat", Collection({"x"}));
     for (Item how : {Item::FileExit, Item::MenuFile}) {
-        platform::headless::Reset();
+        testing_support::ResetProgram();
         platform::headless::SetExecutableDir(programDir);
         Start();
         auto before = Snapshot();

@@ -4,6 +4,7 @@
 #include "censor/categories.h"
 #include "censor/censor.h"
 #include "platform/headless/headless.h"
+#include "support/reset_program.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct FilterCase {
 class Filter : public ::testing::TestWithParam<FilterCase> {
 protected:
     void SetUp() override {
-        platform::headless::Reset();
+        testing_support::ResetProgram();
         platform::OnTextChange(Control::JokeText, censor::JokeText_Change);
     }
 };
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FilterReentry, RunsOnceNestedAndLeavesCensored) {
-    platform::headless::Reset();
+    testing_support::ResetProgram();
     static int runs = 0;
     runs = 0;
     platform::OnTextChange(Control::JokeText, [] {
@@ -75,7 +76,7 @@ TEST(FilterReentry, RunsOnceNestedAndLeavesCensored) {
 
 TEST(FilterReentry, AChangeOfTheMarksDoesNotFilterWhatIsShown) {
     testing_support::ScratchDir dir;  // the commands save the marks
-    platform::headless::Reset();
+    testing_support::ResetProgram();
     platform::OnTextChange(Control::JokeText, censor::JokeText_Change);
     platform::SetText(Control::JokeText, "The farmer's dog.");
     censor::CensorCategory_Click(Item::CensorFarmer);

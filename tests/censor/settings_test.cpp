@@ -9,6 +9,7 @@
 #include "censor/categories.h"
 #include "censor/censor.h"
 #include "platform/headless/headless.h"
+#include "support/reset_program.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -33,7 +34,7 @@ int WarningsShown() {
 
 class CensorSettings : public ::testing::Test {
 protected:
-    void SetUp() override { platform::headless::Reset(); }
+    void SetUp() override { testing_support::ResetProgram(); }
     ScratchDir dir;
 };
 
@@ -92,7 +93,7 @@ TEST_F(CensorSettings, AHugeLineOfDigitsIsAFailedReadAndAHugeTailIsIgnored) {
     EXPECT_EQ(CheckedValue(), 131070);
     EXPECT_EQ(dir.Read("censor.dat"), kAll);
 
-    platform::headless::Reset();
+    testing_support::ResetProgram();
     dir.Write("censor.dat", "\" 2050" + std::string(1 << 20, 'x') + "\"\r\n");
     censor::GetCensorship();
     EXPECT_EQ(CheckedValue(), 2050);
@@ -114,6 +115,7 @@ TEST_F(CensorSettings, ANeverEndingDeviceReadsAsZeroWithoutHanging) {
 }
 
 TEST_F(CensorSettings, TheWarningComesWithTheExclamationIcon) {
+    platform::SetApplication("Quirbel", "");  // as start-up names the program: the box's title
     censor::GetCensorship();
     ASSERT_EQ(platform::headless::Boxes().size(), 1u);
     const auto& box = platform::headless::Boxes()[0];
@@ -148,7 +150,7 @@ TEST_F(CensorSettings, EverySavedValueReadsBackAsTheSameMarks) {
     for (const auto& c : censor::CensorCategories()) {
         censor::CensorCategory_Click(c.item);  // one more category each round
         int32_t saved = CheckedValue();
-        platform::headless::Reset();
+        testing_support::ResetProgram();
         censor::GetCensorship();
         EXPECT_EQ(CheckedValue(), saved);
     }

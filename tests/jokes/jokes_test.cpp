@@ -9,6 +9,7 @@
 #include "jokes/random.h"
 #include "platform/failure.h"
 #include "platform/headless/headless.h"
+#include "support/reset_program.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -20,10 +21,8 @@ using testing_support::ScratchDir;
 class Jokes : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::headless::Reset();
+        testing_support::ResetProgram();
         platform::SetText(Control::JokeText, "JokeText");
-        jokes::JokeCount = 0;
-        jokes::CurrentJoke = 0;
     }
     // Counts a collection, as start-up does; gives whether the program went on.
     bool Count(const std::string& bytes) {
@@ -47,6 +46,7 @@ TEST_F(Jokes, CountsEveryRecordUpToTheLimit) {
 }
 
 TEST_F(Jokes, OneRecordTooManyEndsTheProgramWithTheMessage) {
+    platform::SetApplication("Quirbel", "");  // as start-up names the program: the box's title
     std::string bytes;
     for (int i = 0; i <= jokes::kMaxJokes; ++i) bytes += "\"j\"\r\n";
     EXPECT_FALSE(Count(bytes));

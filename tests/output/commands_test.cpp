@@ -8,6 +8,7 @@
 #include "jokes/jokes.h"
 #include "platform/headless/headless.h"
 #include "platform/simulate.h"
+#include "support/reset_program.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -23,9 +24,7 @@ protected:
         dir_.Write("quirbl.dat", testing_support::Collection({"Short one.", "Short two."}));
         dir_.Write("censor.dat", "\" 0\"\r\n");
         // A fresh program: its shared values as they are before start-up.
-        headless::Reset();
-        jokes::JokeCount = 0;
-        jokes::CurrentJoke = 0;
+        testing_support::ResetProgram();
         headless::SetExecutableDir(dir_.path());
         headless::RunStart(app::Main);
         ASSERT_TRUE(headless::Boxes().empty()) << headless::Boxes()[0].text;
@@ -64,6 +63,12 @@ TEST_F(Commands, NewJokeDuringTheWrapChangesTheDisplayNotThePrintout) {
     EXPECT_TRUE(printJokeOffMeanwhile);
     EXPECT_TRUE(platform::Enabled(Item::FilePrint));
     EXPECT_FALSE(headless::Ended());
+}
+
+TEST_F(Commands, ThePrintoutBearsTheProgramsNameInTheQueue) {
+    user::Choose(Item::FilePrint);
+    ASSERT_EQ(headless::PrintJobs().size(), 1u);
+    EXPECT_EQ(headless::PrintJobs()[0].documentName, "Quirbel");
 }
 
 TEST_F(Commands, NoPrinterShowsNothingAndPrintJokeCanBeChosenAgain) {

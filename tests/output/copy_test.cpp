@@ -6,6 +6,7 @@
 #include "output/output.h"
 #include "platform/failure.h"
 #include "platform/headless/headless.h"
+#include "support/reset_program.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(Copy, PutsTheDisplayAndCrLfOnTheClipboard) {
         {"He said \"caf\xe9\".", "He said \"caf\xe9\".\r\n"},
     };
     for (const auto& [shown, copied] : cases) {
-        headless::Reset();
+        testing_support::ResetProgram();
         platform::SetText(Control::JokeText, shown);
         output::EditCopy_Click();
         EXPECT_EQ(headless::ClipboardText(), copied) << shown;
@@ -29,7 +30,7 @@ TEST(Copy, PutsTheDisplayAndCrLfOnTheClipboard) {
 }
 
 TEST(Copy, AClipboardThatCannotBeWrittenIsAFailure) {
-    headless::Reset();
+    testing_support::ResetProgram();
     headless::SetClipboardAvailable(false);
     EXPECT_THROW(output::EditCopy_Click(), platform::Failure);
 }

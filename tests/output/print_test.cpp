@@ -7,6 +7,7 @@
 
 #include "output/output.h"
 #include "platform/headless/headless.h"
+#include "support/reset_program.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct Printout {
 };
 
 Printout Print(const std::string& text) {
-    headless::Reset();
+    testing_support::ResetProgram();
     static int yields;
     yields = 0;
     headless::WhileYielding([] { ++yields; });
@@ -49,7 +50,7 @@ std::string Repeat(const std::string& s, int n) {
 }
 
 TEST(PrintDocument, HeadingInBoldAnEmptyLineThenTheText) {
-    headless::Reset();
+    testing_support::ResetProgram();
     platform::SetText(Control::JokeText, "CENSORED");
     output::FilePrint_Click();
     ASSERT_EQ(headless::PrintJobs().size(), 1u);
@@ -142,7 +143,7 @@ TEST(Wrap, OrdinaryWordsBreakOnlyAtSpacesWithinTheLimit) {
 }
 
 TEST(PrintFailure, NoPrinterEndsSilentlyAndPrintJokeStaysAvailable) {
-    headless::Reset();
+    testing_support::ResetProgram();
     headless::SetPrinterAvailable(false);
     platform::SetText(Control::JokeText, "A joke.");
     output::FilePrint_Click();
@@ -155,7 +156,7 @@ TEST(PrintFailure, NoPrinterEndsSilentlyAndPrintJokeStaysAvailable) {
 // line, end. A failure at any of them drops the job.
 TEST(PrintFailure, AFailureAnywhereDropsTheWholeJob) {
     for (int failAfter = 1; failAfter <= 7; ++failAfter) {
-        headless::Reset();
+        testing_support::ResetProgram();
         headless::SetPrinterFailAfter(failAfter);
         platform::SetText(Control::JokeText, "A joke.");
         output::FilePrint_Click();
@@ -168,7 +169,7 @@ TEST(PrintFailure, AFailureAnywhereDropsTheWholeJob) {
 }
 
 TEST(PrintFailure, TheWrapGoesOnPastAFailingPiece) {
-    headless::Reset();
+    testing_support::ResetProgram();
     static int yields;
     yields = 0;
     headless::WhileYielding([] { ++yields; });
@@ -178,7 +179,7 @@ TEST(PrintFailure, TheWrapGoesOnPastAFailingPiece) {
 }
 
 TEST(PrintWhileWrapping, PrintJokeIsUnavailableUntilTheEnd) {
-    headless::Reset();
+    testing_support::ResetProgram();
     static std::vector<bool> enabled;
     enabled.clear();
     headless::WhileYielding([] { enabled.push_back(platform::Enabled(Item::FilePrint)); });

@@ -8,6 +8,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -169,6 +171,27 @@ TEST_F(QtWindow, CaretKeysKeepTheirMeaningOnTheDisplay) {
     EXPECT_GT(caret(), 0);  // the end of the first wrapped line
     EXPECT_LT(caret(), static_cast<int>(text.size()));
     EXPECT_EQ(platform::Text(Control::JokeText), text);
+}
+
+// What the program says of itself reaches Qt, where the desktop and screen readers look.
+TEST_F(QtWindow, TheProgramsNamesReachTheApplicationTheWidgetsAndTheMenus) {
+    platform::SetApplication("Quirbel", "1.13");
+    EXPECT_EQ(QApplication::applicationName(), "Quirbel");
+    EXPECT_EQ(QApplication::applicationVersion(), "1.13");
+    EXPECT_EQ(platform::ApplicationName(), "Quirbel");
+
+    platform::SetAccessibleText(Control::JokeText, "Joke", "The joke shown");
+    platform::SetAccessibleText(Control::DummyText, "Keyboard focus", "Holds the focus");
+    EXPECT_EQ(JokeWidget()->accessibleName(), "Joke");
+    EXPECT_EQ(JokeWidget()->accessibleDescription(), "The joke shown");
+    EXPECT_EQ(platform::qt::DummyWidget()->accessibleName(), "Keyboard focus");
+    EXPECT_EQ(platform::qt::DummyWidget()->accessibleDescription(), "Holds the focus");
+
+    platform::SetMenuDescription(platform::Item::OptionsCensorship, "The censored topics");
+    QMenu* censorship = platform::qt::Popup(platform::Item::OptionsCensorship);
+    ASSERT_NE(censorship, nullptr);
+    EXPECT_EQ(censorship->accessibleName(), "Censorship");  // its caption, without the access key's marker
+    EXPECT_EQ(censorship->accessibleDescription(), "The censored topics");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/simulate.h"
 #include "search/search.h"
 #include "sound/sound.h"
+#include "support/reset_program.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -88,11 +89,8 @@ TEST(Soak, TenThousandNewJokesAndAThousandSearchesKeepMemoryAndOpenFilesLevel) {
     testing_support::ScratchDir dir;
     dir.Write("quirbl.dat", BigCollection());
     dir.Write("censor.dat", "\" 131071\"\r\n");  // every category checked, and no warning
-    platform::headless::Reset();
+    testing_support::ResetProgram();
     platform::headless::SetExecutableDir(dir.path());
-    jokes::JokeCount = jokes::CurrentJoke = 0;
-    sound::SoundOn = 0;
-    search::LastFoundJoke = 0;
     const std::string filesAtStart = OpenFiles();
 
     platform::headless::RunStart(app::Main);

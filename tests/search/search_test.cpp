@@ -18,11 +18,6 @@ using testing_support::Collection;
 
 class Search : public ProgramTest {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        search::LastSearchFound = false;
-        search::SearchTextInSet = true;
-    }
     // Search > Find..., answering the input box with the entry, or Cancel for nothing.
     void Find(std::optional<std::string> entry) {
         platform::headless::QueueInput(std::move(entry));

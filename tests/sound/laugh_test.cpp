@@ -1,9 +1,9 @@
 // The laugh chosen for a joke: by its number modulo 3.
 #include <gtest/gtest.h>
 
-#include "jokes/jokes.h"
 #include "platform/headless/headless.h"
 #include "sound/sound.h"
+#include "support/reset_program.h"
 
 namespace {
 
@@ -14,12 +14,10 @@ TEST(PlayLaugh, ChoosesTheLaughByTheJokesNumberModuloThree) {
         {8, "laugh03.wav"}, {9, "laugh01.wav"}, {32767, "laugh02.wav"},
     };
     for (const auto& [joke, laugh] : cases) {
-        platform::headless::Reset();
-        jokes::CurrentJoke = joke;
-        sound::PlayLaugh();
+        testing_support::ResetProgram();
+        sound::PlayLaugh(joke);
         EXPECT_EQ(platform::headless::SoundsPlayed(), std::vector<std::string>{laugh}) << "joke " << joke;
     }
-    jokes::CurrentJoke = 0;
 }
 
 }  // namespace

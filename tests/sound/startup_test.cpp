@@ -7,6 +7,7 @@
 #include "platform/headless/headless.h"
 #include "platform/simulate.h"
 #include "sound/sound.h"
+#include "support/reset_program.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -21,11 +22,8 @@ std::string Laugh(int joke) { return "laugh0" + std::to_string(joke % 3 + 1) + "
 class Laughs : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::headless::Reset();
+        testing_support::ResetProgram();
         platform::headless::SetExecutableDir(dir.path());
-        sound::SoundOn = 0;
-        jokes::JokeCount = 0;
-        jokes::CurrentJoke = 0;
         dir.Write("censor.dat", "0\r\n");
     }
     void Start(const std::string& collection, const std::string& settings) {

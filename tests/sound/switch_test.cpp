@@ -8,6 +8,7 @@
 
 #include "platform/headless/headless.h"
 #include "sound/sound.h"
+#include "support/reset_program.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -29,8 +30,7 @@ std::string File(size_t size, std::optional<std::pair<unsigned char, unsigned ch
 class SoundSwitch : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::headless::Reset();
-        sound::SoundOn = 0;
+        testing_support::ResetProgram();
     }
     bool Checked() { return platform::Checked(Item::OptionsSound); }
     const auto& Boxes() { return platform::headless::Boxes(); }
@@ -140,7 +140,8 @@ TEST_F(SoundSwitch, TheCheckMarkDecides) {
 TEST_F(SoundSwitch, AFileThatCannotBeOpenedReportsEachFailingStepAndTheSwitchHolds) {
     std::filesystem::create_directory(dir.path() + "/jokereg.dat");
     for (bool on : {true, false}) {
-        platform::headless::Reset();
+        testing_support::ResetProgram();
+        platform::SetApplication("Quirbel", "");  // as start-up names the program: the box's title
         platform::SetChecked(Item::OptionsSound, !on);
         sound::OptionsSound_Click();
         EXPECT_EQ(sound::SoundOn, on ? -1 : 0);

@@ -1,74 +1,30 @@
-// The headless platform: the window as plain values, the user as function calls.
+// The headless platform: the window as plain values. The user's side is
+// headless_simulate.cpp.
 #include "platform/headless/headless.h"
 
 #include <algorithm>
-#include <array>
-#include <deque>
-#include <map>
 
 #include "platform/failure.h"
-#include "platform/simulate.h"
+#include "platform/handlers.h"
+#include "platform/headless/headless_state.h"
 
 namespace platform {
-namespace {
 
-struct EditControl {
-    std::string text;
-    Rect rect{};
-    int selStart = 0, selLength = 0;
-    Handler onChange, onGotFocus, onClick;
-    KeyHandler onKeyPress;
-};
+using headless::Ctl;
+using headless::Menu;
+using headless::S;
+using headless::State;
 
-struct MenuState {
-    bool checked = false, enabled = true;
-    int level = 0;
-    Handler onChoose, onOpen;
-};
-
-struct State {
-    bool created = false, visible = false;
-    Rect window{};
-    int screenWidth = 1024 * 15, screenHeight = 768 * 15;
-    std::array<EditControl, 2> controls;
-    Control focus = Control::DummyText;
-    std::array<MenuState, ItemCount> items;
-    std::vector<MenuEntry> menu;
-    Handler onResize, onUnload;
-    std::string executableDir = ".";
-
-    std::vector<headless::ShownBox> boxes;
-    std::function<void(const headless::ShownBox&)> whileBoxOpen;
-    std::vector<headless::AskedInput> inputs;
-    std::deque<std::optional<std::string>> answers;
-    std::function<void()> whileYielding;
-    bool ended = false;
-    int exitCode = 0;
-
-    std::vector<headless::PrintJob> jobs;
-    bool jobOpen = false;
-    bool printerAvailable = true;
-    std::optional<int> printerFailAfter;
-    int printerCalls = 0;
-    bool bold = false;
-    double x = 0, y = 0;
-
-    std::string clipboard;
-    bool clipboardAvailable = true;
-    std::vector<std::string> sounds;
-};
+namespace headless {
 
 State& S() {
     static State state;
     return state;
 }
 
-EditControl& Ctl(Control c) { return S().controls[static_cast<int>(c)]; }
-MenuState& Menu(Item i) { return S().items[static_cast<int>(i)]; }
+}  // namespace headless
 
-void Call(const Handler& h) {
-    if (h) h();
-}
+namespace {
 
 // One printer call: opens the job when none is open, or fails as the test asked.
 headless::PrintJob& PrinterCall() {
@@ -78,6 +34,7 @@ headless::PrintJob& PrinterCall() {
     ++s.printerCalls;
     if (!s.jobOpen) {
         s.jobs.emplace_back();
+        s.jobs.back().documentName = s.documentName;
         s.jobOpen = true;
         s.bold = false;
         s.x = s.y = 0;
@@ -98,7 +55,7 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     s.controls = {};
     s.items = {};
     s.focus = Control::DummyText;
-    s.onResize = s.onUnload = nullptr;
+    handlers::Clear();
     s.created = true;
     s.visible = false;
     s.window = {design.left, design.top, design.width, design.height};
@@ -112,10 +69,24 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
 
 void ShowMainWindow() {
     S().visible = true;
-    Call(S().onResize);  // the size notification that comes with the first showing
+    handlers::Resize();  // the size notification that comes with the first showing
 }
 
 bool MainWindowVisible() { return S().visible; }
+
+void SetApplication(const std::string& name, const std::string& version) {
+    S().applicationName = name;
+    S().applicationVersion = version;
+}
+
+const std::string& ApplicationName() { return S().applicationName; }
+
+void SetAccessibleText(Control c, const std::string& name, const std::string& description) {
+    Ctl(c).accessibleName = name;
+    Ctl(c).accessibleDescription = description;
+}
+
+void SetMenuDescription(Item menu, const std::string& description) { Menu(menu).description = description; }
 
 int ScreenWidth() { return S().screenWidth; }
 int ScreenHeight() { return S().screenHeight; }
@@ -124,7 +95,7 @@ Rect WindowRect() { return S().window; }
 void SetWindowRect(const Rect& r) {
     Rect old = S().window;
     S().window = r;
-    if (old.width != r.width || old.height != r.height) Call(S().onResize);
+    if (old.width != r.width || old.height != r.height) handlers::Resize();
 }
 
 int ClientWidth() { return std::max(0, S().window.width - headless::kFrameWidth); }
@@ -137,11 +108,11 @@ void SetControlSize(Control c, int width, int height) {
 }
 
 void SetText(Control c, const std::string& text) {
-    EditControl& ctl = Ctl(c);
+    headless::EditControl& ctl = Ctl(c);
     ctl.text = text;
     ctl.selStart = 0;
     ctl.selLength = 0;
-    Call(ctl.onChange);
+    handlers::TextChange(c);
 }
 
 const std::string& Text(Control c) { return Ctl(c).text; }
@@ -157,7 +128,7 @@ int SelectionLength(Control c) { return Ctl(c).selLength; }
 void SetFocus(Control c) {
     if (S().focus == c) return;
     S().focus = c;
-    Call(Ctl(c).onGotFocus);
+    handlers::GotFocus(c);
 }
 
 Control Focused() { return S().focus; }
@@ -166,15 +137,6 @@ void SetChecked(Item item, bool checked) { Menu(item).checked = checked; }
 bool Checked(Item item) { return Menu(item).checked; }
 void SetEnabled(Item item, bool enabled) { Menu(item).enabled = enabled; }
 bool Enabled(Item item) { return Menu(item).enabled; }
-
-void OnChoose(Item item, Handler h) { Menu(item).onChoose = h; }
-void OnMenuOpen(Item menu, Handler h) { Menu(menu).onOpen = h; }
-void OnTextChange(Control c, Handler h) { Ctl(c).onChange = h; }
-void OnGotFocus(Control c, Handler h) { Ctl(c).onGotFocus = h; }
-void OnClick(Control c, Handler h) { Ctl(c).onClick = h; }
-void OnKeyPress(Control c, KeyHandler h) { Ctl(c).onKeyPress = h; }
-void OnResize(Handler h) { S().onResize = h; }
-void OnUnload(Handler h) { S().onUnload = h; }
 
 void MessageBox(const std::string& text, const std::string& title, Icon icon) {
     State& s = S();
@@ -193,6 +155,8 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
     s.answers.pop_front();
     return answer.value_or("");
 }
+
+void PrinterDocumentName(const std::string& name) { S().documentName = name; }
 
 void PrinterScale(double left, double top, double width, double height) {
     headless::PrintJob& job = PrinterCall();
@@ -242,13 +206,16 @@ void ClipboardSetText(const std::string& text) {
 void PlaySound(const std::string& fileName) { S().sounds.push_back(fileName); }
 
 void DoEvents() {
-    // The queued action runs once per yield, without re-entering itself.
-    static bool yielding = false;
-    if (yielding || !S().whileYielding) return;
-    yielding = true;
-    auto action = S().whileYielding;
+    // The queued action runs once per yield, without re-entering itself; one that throws
+    // leaves the next yield free to run it again.
+    State& s = S();
+    if (s.yielding || !s.whileYielding) return;
+    s.yielding = true;
+    struct EndYield {
+        ~EndYield() { S().yielding = false; }
+    } endYield;
+    auto action = s.whileYielding;
     action();
-    yielding = false;
 }
 
 std::string ExecutableDir() { return S().executableDir; }
@@ -268,7 +235,10 @@ int Run(int, char**, Handler start) {
 
 namespace headless {
 
-void Reset() { S() = State{}; }
+void Reset() {
+    S() = State{};
+    handlers::Clear();
+}
 void SetExecutableDir(const std::string& dir) { S().executableDir = dir; }
 
 void SetScreen(int width, int height) {
@@ -295,6 +265,11 @@ const std::string& ClipboardText() { return S().clipboard; }
 void SetClipboardAvailable(bool available) { S().clipboardAvailable = available; }
 const std::vector<std::string>& SoundsPlayed() { return S().sounds; }
 
+const std::string& ApplicationVersion() { return S().applicationVersion; }
+const std::string& AccessibleName(Control c) { return Ctl(c).accessibleName; }
+const std::string& AccessibleDescription(Control c) { return Ctl(c).accessibleDescription; }
+const std::string& MenuDescription(Item menu) { return Menu(menu).description; }
+
 void RunStart(Handler start) {
     try {
         start();
@@ -304,103 +279,4 @@ void RunStart(Handler start) {
 
 }  // namespace headless
 
-// ---- The user ----
-
-namespace user {
-namespace {
-
-// The top-level menu that holds an item: the nearest level-1 entry above it.
-Item TopMenuOf(Item item) {
-    Item top = item;
-    for (const MenuEntry& e : S().menu) {
-        if (e.level == 1) top = e.item;
-        if (e.item == item) return top;
-    }
-    return item;
-}
-
-// Runs a user's action as the event loop would: a program end stops it.
-template <typename F>
-void AsEvent(F action) {
-    if (S().ended) return;
-    try {
-        action();
-    } catch (const ProgramEnded&) {
-    }
-}
-
-}  // namespace
-
-void Choose(Item item) {
-    AsEvent([&] {
-        Call(Menu(TopMenuOf(item)).onOpen);
-        if (Menu(item).enabled) Call(Menu(item).onChoose);
-    });
-}
-
-void OpenMenu(Item menu) {
-    AsEvent([&] { Call(Menu(menu).onOpen); });
-}
-
-void Click(Control c) {
-    AsEvent([&] {
-        SetFocus(c);
-        Call(Ctl(c).onClick);
-    });
-}
-
-void TypeChar(char ch) {
-    AsEvent([&] {
-        EditControl& ctl = Ctl(S().focus);
-        int key = static_cast<unsigned char>(ch);
-        if (ctl.onKeyPress) ctl.onKeyPress(key);
-        // JokeText never takes a character; DummyText takes every one it is left.
-        if (key != 0 && S().focus == Control::DummyText) {
-            ctl.text += static_cast<char>(key);
-            Call(ctl.onChange);
-        }
-    });
-}
-
-void Press(Key key) {
-    AsEvent([&] {
-        EditControl& ctl = Ctl(S().focus);
-        int end = static_cast<int>(ctl.text.size());
-        // The caret keys collapse a selection, as edit controls do; the texts here are
-        // one line, so Home and End go to its ends.
-        switch (key) {
-            case Key::Tab:
-                SetFocus(S().focus == Control::JokeText ? Control::DummyText : Control::JokeText);
-                break;
-            case Key::Left:
-                if (ctl.selLength == 0) ctl.selStart = std::max(0, ctl.selStart - 1);
-                ctl.selLength = 0;
-                break;
-            case Key::Right:
-                ctl.selStart = ctl.selLength == 0 ? std::min(end, ctl.selStart + 1) : ctl.selStart + ctl.selLength;
-                ctl.selLength = 0;
-                break;
-            case Key::Home:
-                ctl.selStart = ctl.selLength = 0;
-                break;
-            case Key::End:
-                ctl.selStart = end;
-                ctl.selLength = 0;
-                break;
-            case Key::Delete:
-            case Key::ShiftDelete:
-            case Key::ShiftInsert:
-            case Key::CtrlV:
-            case Key::CtrlX:
-            case Key::CtrlZ:
-                break;  // JokeText cannot be edited; DummyText here takes typed characters only
-        }
-    });
-}
-
-void CloseWindow() {
-    AsEvent([&] { Call(S().onUnload); });
-}
-
-}  // namespace user
 }  // namespace platform

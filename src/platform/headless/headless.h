@@ -1,6 +1,7 @@
 // The headless platform for tests: no window, only a record of what the user would see
 // (message boxes, the display's text, focus, selection, check marks, enabled states,
-// printouts, the clipboard, sounds) and a script that answers the boxes.
+// printouts, the clipboard, sounds, what the program says of itself to the desktop and
+// to screen readers) and a script that answers the boxes.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,12 @@ namespace platform::headless {
 
 // Forgets the window, its handlers and every record: a fresh program.
 void Reset();
+
+// What the program said of itself (platform::ApplicationName gives the name).
+const std::string& ApplicationVersion();
+const std::string& AccessibleName(Control c);
+const std::string& AccessibleDescription(Control c);
+const std::string& MenuDescription(Item menu);
 
 // The program's folder, as ExecutableDir gives it.
 void SetExecutableDir(const std::string& dir);
@@ -54,6 +61,7 @@ struct PrintedLine {
     double x, y;
 };
 struct PrintJob {
+    std::string documentName;  // as the queue shows it
     double left = 0, top = 0, width = 0, height = 0;
     std::vector<PrintedLine> lines;
     bool ended = false, aborted = false;

@@ -1,4 +1,5 @@
-// The Qt application: running the program, the event yield, its directory and its end.
+// The Qt application: running the program, its name and version, the event yield, its
+// directory and its end.
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -8,15 +9,30 @@
 #include "platform/platform.h"
 
 namespace platform {
+namespace {
+
+// Kept as the program gave it: Qt may have its own name for the application before that.
+std::string& ApplicationTitle() {
+    static std::string name;
+    return name;
+}
+
+}  // namespace
 
 int Run(int argc, char** argv, Handler start) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Quirbel");
-    QApplication::setApplicationVersion("1.13");
     QApplication::setQuitOnLastWindowClosed(false);  // closing the window ends the program itself
     start();
     return QApplication::exec();
 }
+
+void SetApplication(const std::string& name, const std::string& version) {
+    ApplicationTitle() = name;
+    QApplication::setApplicationName(QString::fromStdString(name));
+    QApplication::setApplicationVersion(QString::fromStdString(version));
+}
+
+const std::string& ApplicationName() { return ApplicationTitle(); }
 
 void DoEvents() { QCoreApplication::processEvents(); }
 

@@ -54,6 +54,11 @@ std::string& PdfPath() {
     return path;
 }
 
+std::string& DocName() {
+    static std::string name;
+    return name;
+}
+
 std::unique_ptr<QPrinter> DefaultPrinter() {
     if (!PdfPath().empty()) {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -76,7 +81,7 @@ Job& OpenJob() {
     if (job) return *job;
     Job fresh;
     fresh.printer = DefaultPrinter();
-    fresh.printer->setDocName("Quirbel");
+    fresh.printer->setDocName(QString::fromStdString(DocName()));
     fresh.deviceWidth = fresh.printer->width();
     fresh.deviceHeight = fresh.printer->height();
     if (fresh.deviceWidth <= 0 || fresh.deviceHeight <= 0) throw PrintError{ErrorCode::PrinterUnavailable};
@@ -191,7 +196,16 @@ void PrintToPdfForTests(const char* path) {
     }
 }
 
-const QuirbelPrinterModule kModule = {Scale, SetBold, SetPosition, PrintLine, EndDoc, Abort, PrintToPdfForTests};
+void SetDocName(const char* name) {
+    try {
+        DocName() = name;
+    } catch (...) {
+        // Out of memory: the job keeps the name it had.
+    }
+}
+
+const QuirbelPrinterModule kModule = {Scale, SetBold, SetPosition, PrintLine, EndDoc, Abort, PrintToPdfForTests,
+                                      SetDocName};
 
 }  // namespace
 

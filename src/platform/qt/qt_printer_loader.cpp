@@ -10,14 +10,33 @@
 namespace platform {
 namespace {
 
-// Loaded once; nullptr when it cannot be loaded.
+// The document name the program gave, for the module once it is loaded.
+std::string& DocumentName() {
+    static std::string name;
+    return name;
+}
+
+struct Loaded {
+    bool tried = false;
+    const QuirbelPrinterModule* module = nullptr;  // nullptr when it cannot be loaded
+};
+
+Loaded& Module() {
+    static Loaded loaded;
+    return loaded;
+}
+
+// Loaded once, at the first call that needs it.
 const QuirbelPrinterModule* PrinterModule() {
-    static const QuirbelPrinterModule* module = [] {
+    Loaded& loaded = Module();
+    if (!loaded.tried) {
+        loaded.tried = true;
         auto entry =
             reinterpret_cast<qt::PrinterModuleEntry>(qt::ModuleEntry(QUIRBEL_PRINTER_MODULE, qt::kPrinterModuleEntry));
-        return entry ? entry(qt::kPrinterModuleVersion) : nullptr;
-    }();
-    return module;
+        loaded.module = entry ? entry(qt::kPrinterModuleVersion) : nullptr;
+        if (loaded.module) loaded.module->setDocName(DocumentName().c_str());
+    }
+    return loaded.module;
 }
 
 const QuirbelPrinterModule& Printer() {
@@ -31,6 +50,12 @@ void Check(int result) {
 }
 
 }  // namespace
+
+// Only kept until the module is loaded: a name alone is no reason to load it.
+void PrinterDocumentName(const std::string& name) {
+    DocumentName() = name;
+    if (const QuirbelPrinterModule* module = Module().module) module->setDocName(name.c_str());
+}
 
 void PrinterScale(double left, double top, double width, double height) {
     Check(Printer().scale(left, top, width, height));

@@ -15,6 +15,8 @@ struct QuirbelPrinterModule {
     void (*abort)();
     // Sends the jobs to a PDF file instead (platform::qt::PrintToPdfForTests).
     void (*printToPdfForTests)(const char* path);
+    // The name, UTF-8, that the jobs opened from now on bear in the printer's queue.
+    void (*setDocName)(const char* name);
 };
 
 // The module's table, or nullptr when it was built for another version of this table.
@@ -23,7 +25,7 @@ __attribute__((visibility("default"))) const QuirbelPrinterModule* quirbel_print
 
 namespace platform::qt {
 
-inline constexpr int kPrinterModuleVersion = 1;
+inline constexpr int kPrinterModuleVersion = 2;
 inline constexpr const char* kPrinterModuleEntry = "quirbel_printer_module";
 using PrinterModuleEntry = const QuirbelPrinterModule* (*)(int version);
 

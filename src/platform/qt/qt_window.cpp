@@ -1,23 +1,20 @@
-// The main window on Qt: a QMainWindow with a menu bar, a QPlainTextEdit for the
-// display and a QLineEdit beneath it that keeps the keyboard focus.
+// The main window on Qt: a QMainWindow with a menu bar (qt_menus.cpp), a QPlainTextEdit
+// for the display and a QLineEdit beneath it that keeps the keyboard focus.
 //
 // The program expects notifications the way its platform gave them, so this layer
 // delivers them itself rather than trusting Qt's signals: a text change runs its
 // handler inside SetText; a size change runs the resize handler inside SetWindowRect;
-// a checkable action's own toggle is undone before the handler reads the mark; a menu
-// handing the focus back raises no focus event.
+// a menu handing the focus back raises no focus event.
 //
 // The outer rectangle counts the window manager's frame, which X adds only after the
 // window is shown: the rectangle set before that is set again once the frame is known.
 #include "platform/qt/qt_window.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -30,21 +27,13 @@
 #include <optional>
 
 #include "platform/ansi.h"
+#include "platform/handlers.h"
 
 namespace platform::qt {
 namespace {
 
 struct ControlState {
     std::string text;  // the control's text as the program set it (ANSI for the display)
-    Handler onChange, onGotFocus, onClick;
-    KeyHandler onKeyPress;
-};
-
-struct ItemState {
-    QAction* action = nullptr;
-    QMenu* popup = nullptr;
-    Item top = Item::MenuFile, parent = Item::MenuFile;
-    Handler onChoose, onOpen;
 };
 
 struct State {
@@ -52,8 +41,6 @@ struct State {
     QPlainTextEdit* joke = nullptr;
     QLineEdit* dummy = nullptr;
     std::array<ControlState, 2> controls;
-    std::array<ItemState, ItemCount> items;
-    Handler onResize, onUnload;
     QSize lastClientSize;
     // The outer rectangle the program set while the window had no frame yet: the
     // window manager adds its frame only once the window is shown.
@@ -66,11 +53,6 @@ State& S() {
 }
 
 ControlState& Ctl(Control c) { return S().controls[static_cast<int>(c)]; }
-ItemState& It(Item i) { return S().items[static_cast<int>(i)]; }
-
-void Call(const Handler& h) {
-    if (h) h();
-}
 
 int ToPixelsX(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelX())); }
 int ToPixelsY(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelY())); }
@@ -110,7 +92,7 @@ void NotifyResize() {
     QSize now = ClientSizePixels();
     if (now == S().lastClientSize) return;
     S().lastClientSize = now;
-    Call(S().onResize);
+    handlers::Resize();
 }
 
 // Qt counts the frame only in a visible window, and only once the window manager has drawn it.
@@ -146,7 +128,7 @@ protected:
                     // The control takes its focus first, so that a handler that moves the focus on
                     // leaves it knowing it has lost it again.
                     watched->event(event);
-                    Call(Ctl(c).onGotFocus);
+                    handlers::GotFocus(c);
                     return true;
                 }
                 break;
@@ -154,7 +136,7 @@ protected:
                 // The display's mouse events arrive at its viewport.
                 if ((isDummy || watched == S().joke->viewport()) &&
                     static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                    Call(Ctl(c).onClick);
+                    handlers::Click(c);
                 break;
             case QEvent::KeyPress:
                 if (isControl) return KeyPress(c, static_cast<QKeyEvent*>(event));
@@ -173,83 +155,13 @@ private:
     static bool KeyPress(Control c, QKeyEvent* event) {
         // Tab moves the focus, as in any dialog; it is no character for the control.
         if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
-        if (event->text().isEmpty() || !Ctl(c).onKeyPress) return false;
+        if (event->text().isEmpty() || !handlers::HasKeyPress(c)) return false;
         std::string ansi = AnsiFromQString(event->text());
         int key = static_cast<unsigned char>(ansi[0]);
-        Ctl(c).onKeyPress(key);
+        handlers::KeyPress(c, key);
         return key == 0;  // a discarded key never reaches the control
     }
 };
-
-QAction* MakeAction(QWidget* parent, const MenuEntry& e) {
-    auto* action = new QAction(QString::fromStdString(e.caption), parent);
-    Item item = e.item;
-    QObject::connect(action, &QAction::triggered, action, [action, item] {
-        // Qt has already flipped a checkable action's mark: put it back, so that the
-        // handler reads the mark as it was and sets it itself.
-        if (action->isCheckable()) {
-            QSignalBlocker block(action);
-            action->setChecked(!action->isChecked());
-        }
-        Call(It(item).onChoose);
-    });
-    return action;
-}
-
-// What a menu holds, for screen readers (Qt names the items by their captions).
-QString MenuDescription(Item item) {
-    switch (item) {
-        case Item::MenuFile: return "A new joke, printing the joke shown, and leaving the program";
-        case Item::MenuEdit: return "Copying the joke shown to the clipboard";
-        case Item::MenuSearch: return "Finding the jokes that hold a text";
-        case Item::MenuOptions: return "The censored topics, and the laugh with each new joke";
-        case Item::OptionsCensorship: return "Checked topics are censored: a joke that mentions one shows as CENSORED";
-        case Item::MenuHelp: return "About the program, and about censorship";
-        default: return {};
-    }
-}
-
-// Names a menu's popup for screen readers, by its caption without the access key's marker.
-void DescribeMenu(QMenu* menu, Item item, const QString& caption) {
-    menu->setAccessibleName(QString(caption).remove('&'));
-    menu->setAccessibleDescription(MenuDescription(item));
-}
-
-// Builds the menu bar from the tree: an entry followed by deeper entries opens a menu.
-void BuildMenus(const std::vector<MenuEntry>& tree) {
-    QMenuBar* bar = S().window->menuBar();
-    std::array<QMenu*, 4> open{};  // the menu being filled at each level
-    std::array<Item, 4> openItem{};
-    for (size_t i = 0; i < tree.size(); ++i) {
-        const MenuEntry& e = tree[i];
-        bool hasChildren = i + 1 < tree.size() && tree[i + 1].level > e.level;
-        openItem[e.level] = e.item;
-        It(e.item).top = openItem[1];
-        It(e.item).parent = openItem[e.level > 1 ? e.level - 1 : 1];
-        QString caption = QString::fromStdString(e.caption);
-        if (e.level == 1) {
-            QMenu* menu = bar->addMenu(caption);
-            DescribeMenu(menu, e.item, caption);
-            It(e.item).popup = menu;
-            It(e.item).action = menu->menuAction();
-            Item item = e.item;
-            QObject::connect(menu, &QMenu::aboutToShow, menu, [item] { Call(It(item).onOpen); });
-            open[1] = menu;
-        } else if (e.caption == "-") {
-            It(e.item).action = open[e.level - 1]->addSeparator();
-        } else if (hasChildren) {
-            QMenu* menu = open[e.level - 1]->addMenu(caption);
-            DescribeMenu(menu, e.item, caption);
-            It(e.item).popup = menu;
-            It(e.item).action = menu->menuAction();
-            open[e.level] = menu;
-        } else {
-            QAction* action = MakeAction(S().window, e);
-            open[e.level - 1]->addAction(action);
-            It(e.item).action = action;
-        }
-    }
-}
 
 }  // namespace
 
@@ -268,7 +180,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    Call(S().onUnload);
+    handlers::Unload();
 }
 
 // ---- Shared with the rest of the Qt platform ----
@@ -280,11 +192,6 @@ QLineEdit* DummyWidget() { return S().dummy; }
 QWidget* Widget(Control c) {
     return c == Control::JokeText ? static_cast<QWidget*>(S().joke) : static_cast<QWidget*>(S().dummy);
 }
-
-QAction* Action(Item item) { return It(item).action; }
-QMenu* Popup(Item item) { return It(item).popup; }
-Item TopMenuOf(Item item) { return It(item).top; }
-Item ParentOf(Item item) { return It(item).parent; }
 
 double TwipsPerPixelX() { return 1440.0 / Screen()->logicalDotsPerInchX(); }
 double TwipsPerPixelY() { return 1440.0 / Screen()->logicalDotsPerInchY(); }
@@ -301,6 +208,7 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     // A new window forgets the one before it, with its handlers.
     delete S().window;
     S() = State{};
+    handlers::Clear();
     auto* window = new MainWindow;
     S().window = window;
     window->setWindowTitle(QString::fromStdString(design.caption));
@@ -310,7 +218,7 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
 
     auto* client = new QWidget(window);
     window->setCentralWidget(client);
-    BuildMenus(menu);
+    BuildMenus(window, menu);
 
     // The display first in the tab order and on top; the focus keeper beneath it.
     auto* joke = new QPlainTextEdit(client);
@@ -341,15 +249,6 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
     joke->setPalette(palette);
-    // For screen readers: the display is the joke. The focus keeper says what it is, since the
-    // focus rests there and a screen reader announces the control that has it.
-    joke->setAccessibleName("Joke");
-    joke->setAccessibleDescription("The joke shown; New Joke on the File menu draws another");
-    dummy->setAccessibleName("Keyboard focus");
-    dummy->setAccessibleDescription(
-        "Holds the keyboard focus so that the joke cannot be edited; what is typed here is not used. "
-        "The joke is in the Joke display.");
-
     auto* events = new ControlEvents(window);
     joke->installEventFilter(events);
     joke->viewport()->installEventFilter(events);
@@ -359,11 +258,11 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     // hears of it like of any other change.
     QObject::connect(dummy, &QLineEdit::textChanged, dummy, [](const QString& text) {
         Ctl(Control::DummyText).text = AnsiFromQString(text);
-        Call(Ctl(Control::DummyText).onChange);
+        handlers::TextChange(Control::DummyText);
     });
     QObject::connect(joke, &QPlainTextEdit::textChanged, joke, [] {
         Ctl(Control::JokeText).text = AnsiFromQString(S().joke->toPlainText());
-        Call(Ctl(Control::JokeText).onChange);
+        handlers::TextChange(Control::JokeText);
     });
 
     Ctl(Control::JokeText).text = design.jokeText;
@@ -394,6 +293,11 @@ void ShowMainWindow() {
 }
 
 bool MainWindowVisible() { return S().window && S().window->isVisible(); }
+
+void SetAccessibleText(Control c, const std::string& name, const std::string& description) {
+    Widget(c)->setAccessibleName(QString::fromStdString(name));
+    Widget(c)->setAccessibleDescription(QString::fromStdString(description));
+}
 
 int ScreenWidth() { return ToTwipsX(Screen()->geometry().width()); }
 int ScreenHeight() { return ToTwipsY(Screen()->geometry().height()); }
@@ -440,7 +344,7 @@ void SetText(Control c, const std::string& text) {
         else
             S().dummy->setText(FromAnsi(text));
     }
-    Call(ctl.onChange);
+    handlers::TextChange(c);
 }
 
 const std::string& Text(Control c) { return Ctl(c).text; }
@@ -478,25 +382,5 @@ Control Focused() {
     QWidget* focus = S().window->focusWidget();
     return focus == S().joke ? Control::JokeText : Control::DummyText;
 }
-
-void SetChecked(Item item, bool checked) {
-    QAction* action = It(item).action;
-    QSignalBlocker block(action);
-    action->setCheckable(true);
-    action->setChecked(checked);
-}
-
-bool Checked(Item item) { return It(item).action->isChecked(); }
-void SetEnabled(Item item, bool enabled) { It(item).action->setEnabled(enabled); }
-bool Enabled(Item item) { return It(item).action->isEnabled(); }
-
-void OnChoose(Item item, Handler h) { It(item).onChoose = std::move(h); }
-void OnMenuOpen(Item menu, Handler h) { It(menu).onOpen = std::move(h); }
-void OnTextChange(Control c, Handler h) { Ctl(c).onChange = std::move(h); }
-void OnGotFocus(Control c, Handler h) { Ctl(c).onGotFocus = std::move(h); }
-void OnClick(Control c, Handler h) { Ctl(c).onClick = std::move(h); }
-void OnKeyPress(Control c, KeyHandler h) { Ctl(c).onKeyPress = std::move(h); }
-void OnResize(Handler h) { S().onResize = std::move(h); }
-void OnUnload(Handler h) { S().onUnload = std::move(h); }
 
 }  // namespace platform

@@ -28,6 +28,8 @@ QPlainTextEdit* JokeWidget();
 QLineEdit* DummyWidget();
 QWidget* Widget(Control c);
 QAction* Action(Item item);
+// Builds the window's menu bar from the tree (qt_menus.cpp), forgetting the menus before.
+void BuildMenus(QMainWindow* window, const std::vector<MenuEntry>& tree);
 // The popup menu a top-level or submenu item opens; null for plain items.
 QMenu* Popup(Item item);
 // The top-level menu that holds an item, and the menu entry whose popup holds it.

@@ -1,0 +1,109 @@
+// The menu bar on Qt: built from the program's menu tree, with a QMenu for each entry that
+// holds others and a QAction for each item. A checkable action's own toggle is undone
+// before the handler reads the mark, since the program sets the mark itself.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <array>
+
+#include "platform/handlers.h"
+#include "platform/qt/qt_window.h"
+
+namespace platform::qt {
+namespace {
+
+struct ItemState {
+    QAction* action = nullptr;
+    QMenu* popup = nullptr;
+    Item top = Item::MenuFile, parent = Item::MenuFile;
+};
+
+std::array<ItemState, ItemCount>& Items() {
+    static std::array<ItemState, ItemCount> items;
+    return items;
+}
+
+ItemState& It(Item i) { return Items()[static_cast<int>(i)]; }
+
+QAction* MakeAction(QWidget* parent, const MenuEntry& e) {
+    auto* action = new QAction(QString::fromStdString(e.caption), parent);
+    Item item = e.item;
+    QObject::connect(action, &QAction::triggered, action, [action, item] {
+        // Qt has already flipped a checkable action's mark: put it back, so that the
+        // handler reads the mark as it was and sets it itself.
+        if (action->isCheckable()) {
+            QSignalBlocker block(action);
+            action->setChecked(!action->isChecked());
+        }
+        handlers::Choose(item);
+    });
+    return action;
+}
+
+// A menu's popup, named for screen readers by its caption without the access key's marker.
+QMenu* AddMenu(QMenu* menu, const MenuEntry& e) {
+    menu->setAccessibleName(QString::fromStdString(e.caption).remove('&'));
+    It(e.item).popup = menu;
+    It(e.item).action = menu->menuAction();
+    return menu;
+}
+
+}  // namespace
+
+void BuildMenus(QMainWindow* window, const std::vector<MenuEntry>& tree) {
+    Items() = {};
+    QMenuBar* bar = window->menuBar();
+    std::array<QMenu*, 4> open{};  // the menu being filled at each level
+    std::array<Item, 4> openItem{};
+    for (size_t i = 0; i < tree.size(); ++i) {
+        const MenuEntry& e = tree[i];
+        bool hasChildren = i + 1 < tree.size() && tree[i + 1].level > e.level;
+        openItem[e.level] = e.item;
+        It(e.item).top = openItem[1];
+        It(e.item).parent = openItem[e.level > 1 ? e.level - 1 : 1];
+        QString caption = QString::fromStdString(e.caption);
+        if (e.level == 1) {
+            QMenu* menu = AddMenu(bar->addMenu(caption), e);
+            Item item = e.item;
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [item] { handlers::MenuOpen(item); });
+            open[1] = menu;
+        } else if (e.caption == "-") {
+            It(e.item).action = open[e.level - 1]->addSeparator();
+        } else if (hasChildren) {
+            open[e.level] = AddMenu(open[e.level - 1]->addMenu(caption), e);
+        } else {
+            QAction* action = MakeAction(window, e);
+            open[e.level - 1]->addAction(action);
+            It(e.item).action = action;
+        }
+    }
+}
+
+QAction* Action(Item item) { return It(item).action; }
+QMenu* Popup(Item item) { return It(item).popup; }
+Item TopMenuOf(Item item) { return It(item).top; }
+Item ParentOf(Item item) { return It(item).parent; }
+
+}  // namespace platform::qt
+
+namespace platform {
+
+using qt::It;
+
+void SetMenuDescription(Item menu, const std::string& description) {
+    if (QMenu* popup = It(menu).popup) popup->setAccessibleDescription(QString::fromStdString(description));
+}
+
+void SetChecked(Item item, bool checked) {
+    QAction* action = It(item).action;
+    QSignalBlocker block(action);
+    action->setCheckable(true);
+    action->setChecked(checked);
+}
+
+bool Checked(Item item) { return It(item).action->isChecked(); }
+void SetEnabled(Item item, bool enabled) { It(item).action->setEnabled(enabled); }
+bool Enabled(Item item) { return It(item).action->isEnabled(); }
+
+}  // namespace platform
