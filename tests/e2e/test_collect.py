@@ -259,6 +259,8 @@ class CollectTest(unittest.TestCase):
         self.assertEqual(proc.returncode, 0, stderr)
         self.assertEqual(summary(stderr), dict(written=distinct, empty=0, repeated=distinct * 1023, long=0,
                                                outside=0, over=0))
+        if b"__asan_init" in command().read_bytes():
+            self.skipTest("peak memory not checked: AddressSanitizer's allocator holds freed memory back")
         self.assertLess(usage.ru_maxrss, 64 * 1024, "peak resident memory in KiB")
 
     def test_a_failed_write_leaves_the_collection_exactly_as_it_was(self):
