@@ -13,13 +13,17 @@ RUN_PACKAGES = python3 xvfb openbox xdotool xclip x11-utils imagemagick cups cup
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
   desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
   valgrind
+# To build the Debian package and check it as Debian does.
+PACKAGE_PACKAGES = dpkg-dev lintian appstream man-db groff-base
 
-.PHONY: all deps build run test bench clean install uninstall autostart no-autostart
+.PHONY: all deps build run test bench clean install uninstall autostart no-autostart deb
 
 # Where install puts the program, for the user who runs it (no root needed), and the folder
 # of the programs that start with the user's session.
 PREFIX ?= $(HOME)/.local
 AUTOSTART_DIR ?= $(or $(XDG_CONFIG_HOME),$(HOME)/.config)/autostart
+# The menu entry, named by the program's AppStream id.
+DESKTOP_ENTRY = io.github.quirbel.Quirbel.desktop
 
 all: build
 
@@ -31,7 +35,7 @@ FORTUNE_PACKAGES = fortunes-min fortunes fortunes-de fortunes-ru
 MANUAL_PACKAGES = man-db groff-base
 
 deps:
-	@tools/install-packages $(BUILD_PACKAGES) $(RUN_PACKAGES)
+	@tools/install-packages $(BUILD_PACKAGES) $(RUN_PACKAGES) $(PACKAGE_PACKAGES)
 	@tools/install-packages --no-recommends $(YARDSTICK_PACKAGES) $(FORTUNE_PACKAGES) $(MANUAL_PACKAGES)
 
 build: deps
@@ -78,6 +82,11 @@ bench: build
 install: build
 	cmake --install $(BUILD) --prefix "$$(realpath -m "$(PREFIX)")"
 
+# The Debian package build/quirbel_<version>-1_amd64.deb, from the same build: installed for the
+# whole machine into a staging folder, then packed (cmake/QuirbelDeb.cmake).
+deb: build
+	cmake --build $(BUILD) --target deb
+
 # Takes away what install put down, and the autostart entry; PURGE=1 takes the settings files too.
 # Nothing to install first: cmake is there wherever make install ran.
 uninstall:
@@ -86,12 +95,12 @@ uninstall:
 # A new joke at each login: the installed menu entry into the XDG autostart folder (installing first
 # when the program is not installed yet).
 autostart: deps
-	@test -f "$(PREFIX)/share/applications/quirbel.desktop" || $(MAKE) install
+	@test -f "$(PREFIX)/share/applications/$(DESKTOP_ENTRY)" || $(MAKE) install
 	mkdir -p "$(AUTOSTART_DIR)"
-	cp "$(PREFIX)/share/applications/quirbel.desktop" "$(AUTOSTART_DIR)/quirbel.desktop"
+	cp "$(PREFIX)/share/applications/$(DESKTOP_ENTRY)" "$(AUTOSTART_DIR)/$(DESKTOP_ENTRY)"
 
 no-autostart:
-	rm -f "$(AUTOSTART_DIR)/quirbel.desktop"
+	rm -f "$(AUTOSTART_DIR)/$(DESKTOP_ENTRY)"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

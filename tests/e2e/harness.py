@@ -38,9 +38,11 @@ choose the X server; setUp starts it as ``self.x``):
         (removed from it); it is applied over DEFAULT_FILES, which gives a censor.dat
         of b'" 0"\\r\\n' (nothing censored, no first-run warning). ``env`` adds to the
         program's environment (DISPLAY, QT_QPA_PLATFORM=xcb and a fresh XDG_RUNTIME_DIR are
-        set). ``folder`` starts it in a folder from make_folder instead (e.g. a second run).
+        set). ``folder`` starts it in a folder from make_folder instead (e.g. a second run). HOME is
+        the test's home(); XDG_CONFIG_HOME and XDG_DATA_HOME are unset unless ``env`` sets them.
     make_folder(files=None) -> Path        only the scratch folder (start(folder=...) uses it)
     make_dir(name) -> Path                 an empty folder in the test's scratch space (e.g. a cwd)
+    home() -> Path                         the test's home folder, HOME of every start
     read_box(title="Quirbel", timeout=10) -> Box
         Waits for the box window, focuses it, sends Ctrl+C and parses the block the box
         puts on the clipboard. Box.text has "\\n" line breaks; Box.raw is the bytes.
@@ -468,6 +470,13 @@ class QuirbelTestCase(unittest.TestCase):
                 path.write_bytes(data)
         return folder
 
+    def home(self):
+        """The test's home folder, the same for every start (a user's settings folder and collection are
+        under it)."""
+        path = self._root / "home"
+        path.mkdir(exist_ok=True)
+        return path
+
     def make_dir(self, name):
         """A fresh empty folder in the test's scratch space (removed at clean-up)."""
         path = self._root / name
@@ -483,7 +492,9 @@ class QuirbelTestCase(unittest.TestCase):
             cwd = self.make_dir(f"run{self._starts}/cwd")
         runtime = run / "runtime"
         runtime.mkdir(mode=0o700)
-        program_env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
+        program_env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime), HOME=str(self.home()))
+        for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME"):  # the user's own settings and collection stay out
+            program_env.pop(name, None)
         program_env.update(env or {})
         log_path = run / "log.txt"
         with open(log_path, "wb") as log:

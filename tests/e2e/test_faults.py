@@ -147,14 +147,17 @@ class BytesTest(FaultTest):
 
 
 class ReadOnlyFolderTest(FaultTest):
-    def test_a_read_only_folder_warns_at_each_start_keeps_no_setting_and_never_crashes(self):
+    def test_a_read_only_folder_without_a_settings_folder_warns_at_each_start_keeps_no_setting_and_never_crashes(self):
         folder = self.make_folder({"quirbl.dat": harness.collection(*JOKES), "censor.dat": None})
         self.mount_read_only(folder)
         before = self.folder_files(folder)
+        # The user's settings folder cannot be made: a file stands where a folder above it should be.
+        blocker = self.make_dir("blocked") / "a-file"
+        blocker.write_bytes(b"")
         for run in (1, 2):
             with self.subTest(run=run):
                 # No settings could be read or written: the first-run warning every time.
-                app = self.start(folder=folder)
+                app = self.start(folder=folder, env={"XDG_CONFIG_HOME": str(blocker / "config")})
                 box = self.read_box()
                 self.assertTrue(box.text.startswith(WARNING_START), box.text)
                 self.close_box()
@@ -171,11 +174,14 @@ class ReadOnlyFolderTest(FaultTest):
                 self.exit(app)
                 self.assertEqual(self.folder_files(folder), before)
 
-    def test_settings_in_a_read_only_folder_are_kept_as_they_were(self):
+    def test_settings_in_a_read_only_folder_are_kept_as_they_were_and_the_users_own_are_used(self):
         folder = self.make_folder({"quirbl.dat": harness.collection(*JOKES), "censor.dat": b'" 0"\r\n',
                                    "jokereg.dat": OFF})
         self.mount_read_only(folder)
         before = self.folder_files(folder)
+        own = self.home() / ".config/quirbel"
+        own.mkdir(parents=True)
+        (own / "censor.dat").write_bytes(b'" 0"\r\n')
         for run in (1, 2):
             with self.subTest(run=run):
                 app = self.start(folder=folder)
@@ -184,6 +190,8 @@ class ReadOnlyFolderTest(FaultTest):
                 self.assertNoBox()
                 self.exit(app)
                 self.assertEqual(self.folder_files(folder), before)
+                self.assertEqual((own / "censor.dat").read_bytes(), b'" 131070"\r\n')
+                (own / "censor.dat").write_bytes(b'" 0"\r\n')
 
 
 class DevFullTest(FaultTest):

@@ -220,6 +220,11 @@ void DoEvents() {
 
 std::string ExecutableDir() { return S().executableDir; }
 
+std::string EnvironmentValue(const std::string& name) {
+    auto found = S().environment.find(name);
+    return found == S().environment.end() ? "" : found->second;
+}
+
 void EndProgram(int exitCode) {
     S().ended = true;
     S().exitCode = exitCode;
@@ -240,6 +245,7 @@ void Reset() {
     handlers::Clear();
 }
 void SetExecutableDir(const std::string& dir) { S().executableDir = dir; }
+void SetEnvironment(std::map<std::string, std::string> variables) { S().environment = std::move(variables); }
 
 void SetScreen(int width, int height) {
     S().screenWidth = width;

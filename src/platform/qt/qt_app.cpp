@@ -38,6 +38,11 @@ void DoEvents() { QCoreApplication::processEvents(); }
 
 std::string ExecutableDir() { return QCoreApplication::applicationDirPath().toStdString(); }
 
+std::string EnvironmentValue(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    return value ? value : "";
+}
+
 void EndProgram(int exitCode) {
     // At once: no event of the window may run after this, and nothing is written.
     std::fflush(nullptr);
