@@ -83,7 +83,7 @@ file(MAKE_DIRECTORY "${doc}")
 file(COPY_FILE "${SOURCE_DIR}/packaging/copyright" "${doc}/copyright")
 file(COPY_FILE "${SOURCE_DIR}/packaging/changelog.Debian" "${doc}/changelog.Debian")
 run(gzip -9nf "${doc}/changelog.Debian")
-# The one tag of lintian's that does not fit a package that Debian's archive never sees.
+# The tags of lintian's that do not fit this package (each with its reason in the file).
 file(MAKE_DIRECTORY "${root}/usr/share/lintian/overrides")
 file(COPY_FILE "${SOURCE_DIR}/packaging/lintian-overrides" "${root}/usr/share/lintian/overrides/quirbel")
 
