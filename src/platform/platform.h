@@ -36,6 +36,7 @@ struct MenuEntry {
     int level;
     Item item;
     std::string caption;
+    bool checkable = false;  // shows a check mark, or the empty place of one, from the start
 };
 
 struct WindowDesign {

@@ -2,9 +2,8 @@
 // written, else in the user's XDG settings folder; a user's own collection read in place of
 // the program's. Each case starts the program twice, as a user starting it again would.
 //
-// A read-only program folder stops no one who runs as root: ctest runs this test as an
-// unprivileged user when it runs as root, and the read-only cases skip when writes would
-// not be stopped.
+// A read-only program folder stops no one who runs as root: run by root, the cases with a
+// read-only folder run themselves again as an unprivileged user.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include "censor/censor.h"
 #include "platform/simulate.h"
 #include "platform/user_folders.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -84,6 +84,7 @@ struct Case {
 };
 
 TEST_F(Folders, TheSettingsFilesGoBesideTheProgramOrIntoTheUsersSettingsFolder) {
+    RUN_AS_UNPRIVILEGED_USER();
     const std::vector<Case> cases = {
         {"writable folder", false, {{"HOME", "~"}}, "program"},
         {"writable folder, XDG_CONFIG_HOME set", false, {{"HOME", "~"}, {"XDG_CONFIG_HOME", "@/config"}}, "program"},
@@ -143,6 +144,7 @@ TEST_F(Folders, TheSettingsFilesGoBesideTheProgramOrIntoTheUsersSettingsFolder) 
 }
 
 TEST_F(Folders, TwoUsersOfOneReadOnlyFolderKeepTheirOwnSettings) {
+    RUN_AS_UNPRIVILEGED_USER();
     if (!MakeProgramFolderReadOnly()) GTEST_SKIP() << "this user writes into read-only folders (root)";
     const std::map<std::string, std::string> ann = {{"HOME", "@/ann"}}, bob = {{"HOME", "@/bob"}};
     std::filesystem::create_directory(root + "/ann");
@@ -171,6 +173,7 @@ TEST_F(Folders, TwoUsersOfOneReadOnlyFolderKeepTheirOwnSettings) {
 }
 
 TEST_F(Folders, AUsersOwnCollectionIsReadInPlaceOfTheProgramsInEveryKindOfInstallation) {
+    RUN_AS_UNPRIVILEGED_USER();
     const std::string own = Collection({"The user's own joke."});
     struct CollectionCase {
         const char* what;

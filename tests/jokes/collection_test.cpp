@@ -17,6 +17,7 @@
 #include "jokes/record_file.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "support/reset_program.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST_F(ShippedCollection, EveryCategoryWithKeywordsCensorsSomeAndHalfStayVisible
 // What the user meets: each joke put into the display under one checked category at a
 // time, and under all sixteen, shows "CENSORED" exactly when the table says so.
 TEST_F(ShippedCollection, TheDisplayCensorsTheJokesTheTableNames) {
-    platform::headless::Reset();
+    testing_support::ResetProgram();
     platform::OnTextChange(Control::JokeText, censor::JokeText_Change);
     auto shows = [](const std::string& joke) {
         platform::SetText(Control::JokeText, Shown(joke));

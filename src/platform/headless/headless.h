@@ -35,6 +35,9 @@ void SetScreen(int width, int height);
 inline constexpr int kFrameWidth = 8 * 15;
 inline constexpr int kFrameHeight = 48 * 15;
 
+// The menu tree the window was built with, in order, as a user sees it.
+const std::vector<MenuEntry>& MenuShown();
+
 struct ShownBox {
     std::string title;
     std::string text;
