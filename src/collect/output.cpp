@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/user_folders.h"
+
 namespace collect {
 namespace {
 
@@ -51,8 +53,8 @@ std::string FolderOf(const std::string& path) {
 
 std::string DefaultOutput() {
     const char* data = std::getenv("XDG_DATA_HOME");
-    std::string base = data && data[0] == '/' ? std::string(data) : Home() + "/.local/share";
-    return base + "/quirbel/quirbl.dat";
+    const std::string base = platform::XdgBaseFolder(data ? data : "", Home(), "/.local/share");
+    return base + "/" + platform::kUserFolderName + "/quirbl.dat";
 }
 
 void MakeFolderFor(const std::string& file) {
