@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "jokes/record_file.h"
+#include "support/read_records.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -30,17 +31,7 @@ Result Collect(std::vector<std::string> args) {
     return {status, out.str(), err.str()};
 }
 
-std::vector<std::string> Records(const std::string& name) {
-    jokes::RecordFile file;
-    jokes::OpenRecords(file, name);
-    std::vector<std::string> records;
-    std::string text;
-    while (!jokes::AtEnd(file)) {
-        jokes::TakeRecord(file, text);
-        records.push_back(text);
-    }
-    return records;
-}
+std::vector<std::string> Records(const std::string& name) { return testing_support::ReadRecords(name); }
 
 // The summary's figures, read from its text.
 struct Counts {
