@@ -38,12 +38,13 @@ endfunction()
 
 # The session would go on starting a program that is gone: the autostart entry goes too, but only
 # when it is this install's entry (make autostart copies it).
-set(entry "${PREFIX}/share/applications/quirbel.desktop")
-if(AUTOSTART_DIR AND EXISTS "${AUTOSTART_DIR}/quirbel.desktop" AND EXISTS "${entry}")
-  file(READ "${AUTOSTART_DIR}/quirbel.desktop" started)
+set(entry_name io.github.quirbel.Quirbel.desktop)
+set(entry "${PREFIX}/share/applications/${entry_name}")
+if(AUTOSTART_DIR AND EXISTS "${AUTOSTART_DIR}/${entry_name}" AND EXISTS "${entry}")
+  file(READ "${AUTOSTART_DIR}/${entry_name}" started)
   file(READ "${entry}" installed)
   if(started STREQUAL installed)
-    remove_file("${AUTOSTART_DIR}/quirbel.desktop")
+    remove_file("${AUTOSTART_DIR}/${entry_name}")
   endif()
 endif()
 

@@ -1,5 +1,6 @@
 // The menu tree of the main window, with its captions and access keys. No item has a
-// shortcut key.
+// shortcut key. The category items and Sound carry check marks, so they are checkable
+// from the start: each looks the same in the same state, changed before or not.
 #include "app/main_form.h"
 #include "censor/categories.h"
 
@@ -25,9 +26,9 @@ std::vector<platform::MenuEntry> MenuTree() {
         {3, Item::OpCensHyphen1, "-"},
     };
     for (const censor::CensorCategory& c : censor::CensorCategories())
-        tree.push_back({3, c.item, std::string(c.caption)});
+        tree.push_back({3, c.item, std::string(c.caption), true});
     tree.insert(tree.end(), {
-        {2, Item::OptionsSound, "&Sound"},
+        {2, Item::OptionsSound, "&Sound", true},
         {1, Item::MenuHelp, "&Help"},
         {2, Item::HelpAbout, "About..."},
         {2, Item::AboutCensorship, "Censorship..."},

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "app/choose_folders.h"
 #include "app/main_form.h"
 #include "censor/censor.h"
 #include "jokes/jokes.h"
@@ -41,6 +42,7 @@ void MakeOwnDirectoryCurrent() {
 void Main() {
     platform::SetApplication(ProgramName(), ProgramVersion());
     Step(MakeOwnDirectoryCurrent);
+    Step(ChooseFolders);
     Step(CreateMainForm);
     Step(sound::ReadSoundSetting);
     Step(censor::GetCensorship);

@@ -11,6 +11,7 @@
 #include "jokes/record_file.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
+#include "platform/user_folders.h"
 #include "sound/sound.h"
 
 namespace jokes {
@@ -25,10 +26,12 @@ std::string CurrentDirectory() {
 
 }  // namespace
 
+std::string CollectionPath() { return platform::InFolder(platform::CollectionFolder, kCollectionFile); }
+
 void CountJokes() {
     try {
         RecordFile file;
-        OpenRecords(file, kCollectionFile);
+        OpenRecords(file, CollectionPath());
         int count = JokeCount;
         while (!AtEnd(file)) {
             SkipRecord(file);
@@ -51,7 +54,7 @@ void LoadJoke() {
     std::string joke;
     {
         RecordFile file;
-        OpenRecords(file, kCollectionFile);
+        OpenRecords(file, CollectionPath());
         for (int n = 1; n < CurrentJoke; ++n) SkipRecord(file);
         TakeRecord(file, joke);
     }

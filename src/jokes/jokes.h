@@ -9,6 +9,8 @@
 namespace jokes {
 
 inline const char* const kCollectionFile = "quirbl.dat";
+// The collection to read: the user's own when start-up found one, else the program's.
+std::string CollectionPath();
 inline constexpr int kMaxJokes = 32767;
 
 // Number of records in the collection, counted once at start-up.

@@ -88,8 +88,9 @@ void PrintLongLine(const std::string& line) {
         }
         size_t cut = kPieceLength - k;
         // A word too long to wrap (no space in the piece, or only its first character)
-        // would leave no usable cut: break it at the piece's end instead.
-        if (!found || cut == 0) cut = kPieceLength;
+        // would leave no usable cut: break it after 71 characters, the longest line the
+        // wrap makes (past the piece's leading space, which is not printed).
+        if (!found || cut == 0) cut = found ? kPieceLength : kPieceLength - 1;
         PrintPiece(line.substr(p, cut));
         p += cut;
         Yield();

@@ -36,6 +36,7 @@ struct MenuEntry {
     int level;
     Item item;
     std::string caption;
+    bool checkable = false;  // shows a check mark, or the empty place of one, from the start
 };
 
 struct WindowDesign {
@@ -151,6 +152,8 @@ void PlaySound(const std::string& fileName);
 void DoEvents();
 // The directory that holds the program's executable.
 std::string ExecutableDir();
+// The value of an environment variable of the program; "" when it is not set.
+std::string EnvironmentValue(const std::string& name);
 // Ends the program at once: no event runs after it, nothing is written.
 [[noreturn]] void EndProgram(int exitCode = 0);
 

@@ -65,7 +65,7 @@ void FindJoke(int start) {
     int found = 0;
     {
         jokes::RecordFile file;
-        jokes::OpenRecords(file, jokes::kCollectionFile);
+        jokes::OpenRecords(file, jokes::CollectionPath());
         Pattern pattern;
         PreparePattern(pattern, SearchText);
         // Every record up to JokeCount is read, also those before start: the file has no

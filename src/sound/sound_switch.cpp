@@ -8,13 +8,16 @@
 
 #include "platform/failure.h"
 #include "platform/platform.h"
+#include "platform/user_folders.h"
 #include "sound/sound.h"
 
 namespace sound {
 namespace {
 
 // Both users of the file open it for reading and writing, which creates it empty.
-int OpenSettings() { return ::open(kSettingsFile, O_RDWR | O_CREAT | O_CLOEXEC, 0666); }
+int OpenSettings() {
+    return ::open(platform::SettingsFileToWrite(kSettingsFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+}
 
 void ReportStoreFailure(const platform::Failure& f) {
     platform::MessageBox("Error in OptionsSound: " + std::string(f.what()));

@@ -18,14 +18,24 @@
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::ResetProgram();
         programDir = scratch.path() + "/program";
         std::filesystem::create_directory(programDir);
         std::filesystem::create_directory(scratch.path() + "/elsewhere");
         std::filesystem::current_path(scratch.path() + "/elsewhere");
-        platform::headless::SetExecutableDir(programDir);
+        FreshProgram();
         // Nothing censored unless a test says otherwise.
         Write("censor.dat", "\" 0\"\r\n");
+    }
+    // The program as a new process has it before start-up, in its folder. A test that
+    // starts the program more than once calls it before each start.
+    void FreshProgram() {
+        testing_support::ResetProgram();
+        platform::headless::SetExecutableDir(programDir);
+    }
+    // Starts the program where no box is due: any box fails the test, with its text.
+    void StartQuietly() {
+        Start();
+        for (const auto& box : Boxes()) ADD_FAILURE() << "unexpected box: " << box.text;
     }
     void Write(const std::string& name, const std::string& bytes) { scratch.Write("program/" + name, bytes); }
     std::string Read(const std::string& name) { return scratch.Read("program/" + name); }

@@ -1,4 +1,5 @@
-// The window's layout, its menu tree and the focus and keyboard rules of the display.
+// The window's layout, the focus and keyboard rules of the display, and the About box
+// (the menu tree is in tables_test.cpp).
 #include "app/main_form.h"
 
 #include "app_fixture.h"
@@ -21,10 +22,10 @@ protected:
 
 TEST_F(MainForm, IsHalfTheScreenWideCentredAndCoveredByTheDisplay) {
     for (auto [w, h] : {std::pair{15360, 11520}, std::pair{28800, 16200}}) {
-        testing_support::ResetProgram();
-        platform::headless::SetExecutableDir(programDir);
+        FreshProgram();
         platform::headless::SetScreen(w, h);
-        Start();
+        StartQuietly();
+        EXPECT_EQ(jokes::JokeCount, 1);  // counted afresh: the collection holds one joke
         platform::Rect r = platform::WindowRect();
         EXPECT_EQ(r.width, w / 2);
         EXPECT_EQ(r.left, (w - r.width) / 2);
@@ -47,23 +48,6 @@ TEST_F(MainForm, TheDisplayFollowsEveryResize) {
     EXPECT_EQ(platform::ControlRect(Control::DummyText).width, 1092);
 }
 
-TEST_F(MainForm, TheMenuTreeHasItsCaptionsAndNoShortcuts) {
-    auto tree = app::MenuTree();
-    ASSERT_EQ(tree.size(), static_cast<size_t>(platform::ItemCount));
-    auto caption = [&](Item i) {
-        for (auto& e : tree)
-            if (e.item == i) return e.caption;
-        return std::string("?");
-    };
-    EXPECT_EQ(caption(Item::MenuFile), "&File");
-    EXPECT_EQ(caption(Item::FileExit), "E&xit");
-    EXPECT_EQ(caption(Item::SearchNext), "Find &Next");
-    EXPECT_EQ(caption(Item::CensorReleigious), "Rel&igion");
-    EXPECT_EQ(caption(Item::OptionsSound), "&Sound");
-    EXPECT_EQ(caption(Item::AboutCensorship), "Censorship...");
-    for (size_t i = 0; i < tree.size(); ++i) EXPECT_EQ(static_cast<int>(tree[i].item), static_cast<int>(i));
-}
-
 TEST_F(MainForm, TheFocusAlwaysGoesBackToTheHiddenControl) {
     Start();
     platform::user::Click(Control::JokeText);
@@ -74,15 +58,25 @@ TEST_F(MainForm, TheFocusAlwaysGoesBackToTheHiddenControl) {
     EXPECT_EQ(platform::Text(Control::JokeText), "A joke to look at.");
 }
 
+// Each typed character goes to the display's key handler, and only what it leaves reaches
+// the display: letters, digits, punctuation, space, Backspace, Enter and Ctrl characters.
 TEST_F(MainForm, AfterAHitTheDisplayKeepsTheFocusOnceAndTakesNoKeys) {
     Start();
-    search::AllowJokeFocus = true;
-    platform::SetFocus(Control::JokeText);
-    EXPECT_EQ(platform::Focused(), Control::JokeText);
+    platform::headless::QueueInput("LOOK");
+    platform::user::Choose(Item::SearchFind);
+    ASSERT_EQ(platform::Focused(), Control::JokeText);
     EXPECT_FALSE(search::AllowJokeFocus);
-    for (char c : std::string("x\b\r "))
+    ASSERT_EQ(platform::SelectionStart(Control::JokeText), 10);
+    ASSERT_EQ(platform::SelectionLength(Control::JokeText), 4);
+    for (char c : std::string("x7!? \b\r\x01\x16\x18\x1a\xe9")) {
         platform::user::TypeChar(c);
+        EXPECT_EQ(platform::Text(Control::JokeText), "A joke to look at.") << static_cast<int>(c);
+    }
+    platform::SetSelection(Control::JokeText, 0, 0);
+    platform::user::TypeChar('\b');
+    platform::user::TypeChar('Q');
     EXPECT_EQ(platform::Text(Control::JokeText), "A joke to look at.");
+    EXPECT_TRUE(platform::headless::Boxes().empty());
     platform::user::Click(Control::JokeText);
     EXPECT_EQ(platform::Focused(), Control::DummyText);
 }
@@ -102,6 +96,7 @@ TEST_F(MainForm, TellsTheDesktopAndScreenReadersWhatItIs) {
         EXPECT_FALSE(platform::headless::MenuDescription(menu).empty()) << static_cast<int>(menu);
 }
 
+// The fixed lines of the About box; the rest of its paragraphs are the program's own.
 TEST_F(MainForm, AboutShowsTheVersionFirst) {
     Start();
     platform::user::Choose(Item::HelpAbout);
@@ -109,11 +104,23 @@ TEST_F(MainForm, AboutShowsTheVersionFirst) {
     const auto& box = platform::headless::Boxes()[0];
     EXPECT_EQ(box.title, "Quirbel");
     EXPECT_EQ(box.icon, platform::Icon::None);
-    EXPECT_EQ(box.text.rfind("Quirbel version 1.13\r\r", 0), 0u);
-    EXPECT_NE(box.text.find("Drag this program's icon into your startup group to see a new joke every time you "
-                            "start Windows.\r\r"),
-              std::string::npos);
-    EXPECT_NE(box.text.back(), '\r');
+    std::vector<std::string> paragraphs;
+    for (size_t from = 0, to;; from = to + 2) {
+        to = box.text.find("\r\r", from);
+        paragraphs.push_back(box.text.substr(from, to == std::string::npos ? std::string::npos : to - from));
+        if (to == std::string::npos) break;
+    }
+    ASSERT_GE(paragraphs.size(), 4u) << box.text;
+    EXPECT_EQ(paragraphs[0], "Quirbel version 1.13");
+    const std::string drag =
+        "Drag this program's icon into your startup group to see a new joke every time you start Windows.";
+    ASSERT_GT(paragraphs[2].size(), drag.size());
+    EXPECT_EQ(paragraphs[2].substr(paragraphs[2].size() - drag.size()), drag);
+    EXPECT_EQ(paragraphs[2][paragraphs[2].size() - drag.size() - 1], ' ');  // after the credit's last sentence
+    for (const std::string& p : paragraphs) {
+        EXPECT_FALSE(p.empty());
+        EXPECT_EQ(p.find_first_of("\r\n"), std::string::npos) << p;
+    }
 }
 
 }  // namespace

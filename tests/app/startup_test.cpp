@@ -61,9 +61,9 @@ TEST_F(StartUp, TheFirstRunWarnsBeforeTheWindowAndFiltersTheFirstJoke) {
 TEST_F(StartUp, ExitAndClosingEndAtOnceWritingNothing) {
     Write("quirbl.dat", Collection({"x"}));
     for (Item how : {Item::FileExit, Item::MenuFile}) {
-        testing_support::ResetProgram();
-        platform::headless::SetExecutableDir(programDir);
-        Start();
+        FreshProgram();
+        StartQuietly();
+        EXPECT_EQ(jokes::JokeCount, 1);  // counted afresh: the collection holds one joke
         auto before = Snapshot();
         if (how == Item::FileExit)
             platform::user::Choose(Item::FileExit);

@@ -6,21 +6,22 @@
 
 #include <filesystem>
 
-#include "censor/categories.h"
 #include "censor/censor.h"
 #include "platform/headless/headless.h"
+#include "support/category_table.h"
 #include "support/reset_program.h"
 #include "support/scratch_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
 using platform::Item;
 using testing_support::ScratchDir;
 
-// The sum of the checked categories, read off the check marks.
+// The sum of the checked categories' bit values, read off the check marks.
 int32_t CheckedValue() {
     int32_t sum = 0;
-    for (const auto& c : censor::CensorCategories())
+    for (const auto& c : testing_support::CategoryTable())
         if (platform::Checked(c.item)) sum += c.bit;
     return sum;
 }
@@ -147,7 +148,7 @@ TEST_F(CensorSettings, CommandsWriteTheExactBytes) {
 }
 
 TEST_F(CensorSettings, EverySavedValueReadsBackAsTheSameMarks) {
-    for (const auto& c : censor::CensorCategories()) {
+    for (const auto& c : testing_support::CategoryTable()) {
         censor::CensorCategory_Click(c.item);  // one more category each round
         int32_t saved = CheckedValue();
         testing_support::ResetProgram();
@@ -157,14 +158,13 @@ TEST_F(CensorSettings, EverySavedValueReadsBackAsTheSameMarks) {
 }
 
 TEST_F(CensorSettings, AFileThatCannotBeWrittenKeepsItsValueWhileTheMarksChange) {
+    RUN_AS_UNPRIVILEGED_USER();
     dir.Write("censor.dat", "\" 2050\"\r\n");
-    ::chmod("censor.dat", 0444);
+    ASSERT_EQ(::chmod("censor.dat", 0444), 0);
     censor::GetCensorship();
     censor::OpCensNone_Click();
     EXPECT_EQ(CheckedValue(), 0);
-    if (::geteuid() != 0) {  // root writes anyway
-        EXPECT_EQ(dir.Read("censor.dat"), "\" 2050\"\r\n");
-    }
+    EXPECT_EQ(dir.Read("censor.dat"), "\" 2050\"\r\n");
 
     ::unlink("censor.dat");
     ASSERT_EQ(::symlink("/dev/full", "censor.dat"), 0);
@@ -174,6 +174,7 @@ TEST_F(CensorSettings, AFileThatCannotBeWrittenKeepsItsValueWhileTheMarksChange)
 }
 
 TEST_F(CensorSettings, AReadOnlyFolderKeepsTheLastValueForTheNextStart) {
+    RUN_AS_UNPRIVILEGED_USER();
     dir.Write("censor.dat", "\" 8\"\r\n");
     std::filesystem::create_directory(dir.path() + "/ro");
     std::filesystem::rename(dir.path() + "/censor.dat", dir.path() + "/ro/censor.dat");
@@ -184,9 +185,7 @@ TEST_F(CensorSettings, AReadOnlyFolderKeepsTheLastValueForTheNextStart) {
     censor::CensorCategory_Click(Item::CensorMale);
     EXPECT_TRUE(platform::Checked(Item::CensorMale));
     EXPECT_EQ(platform::headless::Boxes().size(), 0u);  // silent
-    if (::geteuid() != 0) {
-        EXPECT_EQ(dir.Read("ro/censor.dat"), "\" 8\"\r\n");
-    }
+    EXPECT_EQ(dir.Read("ro/censor.dat"), "\" 8\"\r\n");
 }
 
 }  // namespace

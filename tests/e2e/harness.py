@@ -43,16 +43,19 @@ choose the X server; setUp starts it as ``self.x``):
         (removed from it); it is applied over DEFAULT_FILES, which gives a censor.dat
         of CENSOR_NONE (nothing censored, no first-run warning). ``env`` adds to the
         program's environment (DISPLAY, QT_QPA_PLATFORM=xcb and a fresh XDG_RUNTIME_DIR are
-        set). ``folder`` starts it in a folder from make_folder instead (e.g. a second run).
+        set). ``folder`` starts it in a folder from make_folder instead (e.g. a second run). HOME is
+        the test's home(); XDG_CONFIG_HOME and XDG_DATA_HOME are unset unless ``env`` sets them.
         ``command(folder)`` gives another command line (a link, a launcher, valgrind).
         ``unprivileged`` runs it as nobody when the tests run as root, so that file
-        permissions hold for it. At clean-up the program is ended if it still runs, and
-        its standard error is read: a sanitizer's report (AddressSanitizer, LeakSanitizer,
-        UndefinedBehaviorSanitizer), or a death by a signal the harness did not send,
-        fails the test.
+        permissions hold for it (the home folder is then nobody's). At clean-up the program
+        is ended if it still runs, and its standard error is read: a sanitizer's report
+        (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer), or a death by a
+        signal the harness did not send, fails the test.
     use(server) -> server                  registers a server of servers.py for the clean-up
     make_folder(files=None) -> Path        only the scratch folder (start(folder=...) uses it)
     make_dir(name) -> Path                 an empty folder in the test's scratch space (e.g. a cwd)
+    make_read_only(folder)                 no write permission on the folder and its files, until the end
+    home() -> Path                         the test's home folder, HOME of every start
     read_box(title="Quirbel", timeout=10) -> Box
         Waits for the box window, focuses it, sends Ctrl+C and parses the block the box
         puts on the clipboard. Box.text has "\\n" line breaks; Box.raw is the bytes.
@@ -610,6 +613,22 @@ class QuirbelTestCase(unittest.TestCase):
                 path.write_bytes(data)
         return folder
 
+    def home(self):
+        """The test's home folder, the same for every start (a user's settings folder and collection are
+        under it)."""
+        path = self._root / "home"
+        path.mkdir(exist_ok=True)
+        return path
+
+    def make_read_only(self, folder):
+        """Takes every write permission away from the folder and its files until the test ends (start
+        the program with unprivileged=True, or root writes there all the same)."""
+        folder = Path(folder)
+        modes = {p: p.lstat().st_mode & 0o7777 for p in (folder, *folder.iterdir()) if not p.is_symlink()}
+        for path, mode in modes.items():
+            path.chmod(mode & ~0o222)
+        self.addCleanup(lambda: [path.chmod(mode) for path, mode in modes.items()])
+
     def make_dir(self, name):
         """A fresh empty folder in the test's scratch space (removed at clean-up)."""
         path = self._root / name
@@ -631,13 +650,18 @@ class QuirbelTestCase(unittest.TestCase):
             cwd = self.make_dir(f"run{self._starts}/cwd")
         runtime = run / "runtime"
         runtime.mkdir(mode=0o700)
-        program_env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
+        program_env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime), HOME=str(self.home()))
+        for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME"):  # the user's own settings and collection stay out
+            program_env.pop(name, None)
+        program_env.update(env or {})
         args = command(folder) if command else [str(folder / "quirbel")]
         if unprivileged and _as_unprivileged():
             args = _as_unprivileged() + args
-            os.chown(runtime, pwd.getpwnam("nobody").pw_uid, -1)
-            program_env["HOME"] = str(runtime)
-        program_env.update(env or {})
+            nobody = pwd.getpwnam("nobody").pw_uid
+            home = Path(program_env["HOME"])
+            owned = [home, *home.rglob("*")] if home.is_relative_to(self._root) else []  # only the test's own
+            for path in (runtime, *owned):
+                os.lchown(path, nobody, -1)
         log_path = run / "log.txt"
         with open(log_path, "wb") as log:
             proc = spawn(args, cwd=cwd, env=program_env, stdout=log, stderr=subprocess.STDOUT)

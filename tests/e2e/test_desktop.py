@@ -22,6 +22,8 @@ JOKE = ("My neighbour's parrot learned to ring the doorbell, and now every time 
         "me who is there.")
 OTHER_JOKE = "The library fined me for an overdue book on procrastination; I will pay it tomorrow."
 SETTINGS_FILES = {"censor.dat", "jokereg.dat"}  # written by the program beside itself
+APP_ID = "io.github.quirbel.Quirbel"
+ENTRY = f"{APP_ID}.desktop"  # the menu entry, named by the AppStream id
 walk = atspi.walk
 
 
@@ -220,14 +222,17 @@ class InstallTest(DesktopTestCase):
                      "share/icons/hicolor/48x48/", "share/icons/hicolor/48x48/apps/",
                      "share/icons/hicolor/48x48/apps/quirbel.png", "share/icons/hicolor/scalable/",
                      "share/icons/hicolor/scalable/apps/", "share/icons/hicolor/scalable/apps/quirbel.svg",
-                     "share/applications/quirbel.desktop", "lib/quirbel/install-manifest.txt"} | {
+                     f"share/applications/{ENTRY}", "share/metainfo/", f"share/metainfo/{APP_ID}.metainfo.xml",
+                     "share/man/", "share/man/man6/", "share/man/man6/quirbel.6",
+                     "bin/quirbel-collect", "share/man/man1/", "share/man/man1/quirbel-collect.1.gz",
+                     "lib/quirbel/install-manifest.txt"} | {
             f"lib/quirbel/{name}" for name in built}
         self.assertEqual(self.tree() - before, installed)
         self.assertEqual(os.readlink(self.prefix / "bin/quirbel"), "../lib/quirbel/quirbel")
         self.assertTrue(os.access(program, os.W_OK))
         self.assertEqual((program / "quirbl.dat").read_bytes(), (REPO / "data/quirbl.dat").read_bytes())
-        entry = self.prefix / "share/applications/quirbel.desktop"
-        self.run_tool("desktop-file-validate", str(REPO / "data/quirbel.desktop"), str(entry))
+        entry = self.prefix / f"share/applications/{ENTRY}"
+        self.run_tool("desktop-file-validate", str(REPO / f"data/{ENTRY}"), str(entry))
         self.assertIn(f'\nExec="{program}/quirbel"\n', entry.read_text())
 
         # First start, through the link from another folder: the first-run warning, and the settings
@@ -254,7 +259,7 @@ class InstallTest(DesktopTestCase):
 
         # Autostart: the same entry into the session's autostart folder, and out again.
         self.make("autostart")
-        self.assertEqual((self.autostart / "quirbel.desktop").read_bytes(), entry.read_bytes())
+        self.assertEqual((self.autostart / ENTRY).read_bytes(), entry.read_bytes())
         self.make("no-autostart")
         self.assertEqual(os.listdir(self.autostart), [])
         self.make("autostart")

@@ -31,17 +31,7 @@ def clip(text_bytes):
     return text_bytes.replace(b"\x7f", b'"').decode("cp1252", errors="strict").encode("utf-8") + b"\r\n"
 
 
-class FaultTest(harness.QuirbelTestCase):
-    def make_read_only(self, folder):
-        """Takes away every write permission on the folder and its files until the test ends."""
-        paths = [folder, *folder.iterdir()]
-        modes = {p: p.lstat().st_mode & 0o7777 for p in paths if not p.is_symlink()}
-        for path, mode in modes.items():
-            path.chmod(mode & ~0o222)
-        self.addCleanup(lambda: [path.chmod(mode) for path, mode in modes.items()])
-
-
-class CollectionGoneTest(FaultTest):
+class CollectionGoneTest(harness.QuirbelTestCase):
     def test_a_collection_deleted_or_replaced_by_a_folder_ends_new_joke_and_find_with_the_error(self):
         faults = {
             "deleted": (lambda path: path.unlink(), "File not found"),
@@ -65,7 +55,7 @@ class CollectionGoneTest(FaultTest):
                     self.assertEqual(after, before, "a settings file was touched")
 
 
-class SizeTest(FaultTest):
+class SizeTest(harness.QuirbelTestCase):
     def test_one_record_more_than_32767_is_refused_before_the_window_and_32767_are_shown(self):
         put = {32767: "The very last joke, number 32767."}
         watch = self.x.watch_window(MAIN_TITLE)
@@ -96,15 +86,18 @@ class SizeTest(FaultTest):
         self.exit(app)
 
 
-class ReadOnlyFolderTest(FaultTest):
-    def test_a_read_only_folder_warns_at_each_start_keeps_no_setting_and_never_crashes(self):
+class ReadOnlyFolderTest(harness.QuirbelTestCase):
+    def test_a_read_only_folder_without_a_settings_folder_warns_at_each_start_keeps_no_setting_and_never_crashes(self):
         folder = self.make_folder({"quirbl.dat": harness.collection(*JOKES), "censor.dat": None})
         self.make_read_only(folder)
         before = self.folder_files(folder)
+        # The user's settings folder cannot be made: a file stands where a folder above it should be.
+        blocker = self.make_dir("blocked") / "a-file"
+        blocker.write_bytes(b"")
         for run in (1, 2):
             with self.subTest(run=run):
                 # No settings could be read or written: the first-run warning every time.
-                app = self.start(folder=folder, unprivileged=True)
+                app = self.start(folder=folder, env={"XDG_CONFIG_HOME": str(blocker / "config")}, unprivileged=True)
                 box = self.read_box()
                 self.assertTrue(box.text.startswith(WARNING_START), box.text)
                 self.close_box()
@@ -121,11 +114,14 @@ class ReadOnlyFolderTest(FaultTest):
                 self.exit(app)
                 self.assertEqual(self.folder_files(folder), before)
 
-    def test_settings_in_a_read_only_folder_are_kept_as_they_were(self):
+    def test_settings_in_a_read_only_folder_are_kept_as_they_were_and_the_users_own_are_used(self):
         folder = self.make_folder({"quirbl.dat": harness.collection(*JOKES), "censor.dat": harness.CENSOR_NONE,
                                    "jokereg.dat": SOUND_OFF})
         self.make_read_only(folder)
         before = self.folder_files(folder)
+        own = self.home() / ".config/quirbel"
+        own.mkdir(parents=True)
+        (own / "censor.dat").write_bytes(harness.CENSOR_NONE)
         for run in (1, 2):
             with self.subTest(run=run):
                 app = self.start(folder=folder, unprivileged=True)
@@ -134,9 +130,11 @@ class ReadOnlyFolderTest(FaultTest):
                     self.censorship("All")
                 self.exit(app)
                 self.assertEqual(self.folder_files(folder), before)
+                self.assertEqual((own / "censor.dat").read_bytes(), harness.CENSOR_ALL)
+                (own / "censor.dat").write_bytes(harness.CENSOR_NONE)
 
 
-class DevFullTest(FaultTest):
+class DevFullTest(harness.QuirbelTestCase):
     def test_settings_files_linked_to_dev_full_read_as_off_and_a_full_disk_is_reported_once(self):
         folder = self.make_folder({"quirbl.dat": harness.collection(*JOKES), "censor.dat": None})
         for name in ("censor.dat", "jokereg.dat"):

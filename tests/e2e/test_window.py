@@ -25,7 +25,7 @@ class WindowResizeTest(harness.QuirbelTestCase):
 
     def covers(self, name):
         """Whether the display's frame line runs along the bottom and right edges of the client area
-        and along its left edge at the bottom, with white just inside."""
+        and along its left edge at the bottom, one pixel wide, with white just inside on the left."""
         g = self.x.geometry(self.main)
         shot = self.screenshot(name)
         corner = self.pixels(shot, g.x + g.width - 4, g.y + g.height - 4, 4, 4)  # bottom right, 4 x 4
@@ -34,7 +34,8 @@ class WindowResizeTest(harness.QuirbelTestCase):
             return False  # the window is not (wholly) on the screen yet, as while it is restored
         edge, inside = corner[15], corner[10]
         bottom_row, right_column = corner[12:16], corner[3::4]
-        return (edge != WHITE and inside == WHITE and all(p == edge for p in bottom_row + right_column)
+        # Inside the bottom right corner lies the display's vertical scroll bar, not its frame line.
+        return (edge != WHITE and inside != edge and all(p == edge for p in bottom_row + right_column)
                 and left[0] == edge and left[2] == WHITE)
 
     def expect_covered(self, name):

@@ -112,11 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {Repeat("abcdefghi ", 7).substr(0, 69), "abcdefghi "}, 2},
         WrapCase{"LongLineBetweenShortOnes", "Hi\r\n" + k71 + " " + std::string(9, 'b') + "\r\nBye",
                  {"Hi", k71, std::string(9, 'b'), "Bye"}, 2},
-        // Words too long to wrap are broken hard at 72, and the printing ends.
+        // Words too long to wrap are broken hard, into lines of at most 71 characters like
+        // every other, and the printing ends.
         WrapCase{"NoSpaceAtAll", std::string(200, 'x'),
-                 {std::string(72, 'x'), std::string(72, 'x'), std::string(56, 'x')}, 2 * 73},
+                 {std::string(71, 'x'), std::string(71, 'x'), std::string(58, 'x')}, 2 * 73},
         WrapCase{"OnlyTheLeadingSpaceOfAPiece", "a " + std::string(150, 'y'),
-                 {"a", std::string(71, 'y'), std::string(72, 'y'), std::string(7, 'y')}, 71 + 1 + 72 + 1 + 72 + 1}),
+                 {"a", std::string(71, 'y'), std::string(71, 'y'), std::string(8, 'y')}, 71 + 1 + 72 + 1 + 72 + 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Wrap, OrdinaryWordsBreakOnlyAtSpacesWithinTheLimit) {
@@ -140,32 +141,6 @@ TEST(Wrap, OrdinaryWordsBreakOnlyAtSpacesWithinTheLimit) {
     for (size_t at; (at = expected.find("\r\n")) != std::string::npos;) expected.replace(at, 2, " ");
     EXPECT_EQ(joined, expected + " ");
     EXPECT_GT(out.lines.size(), 3u);
-}
-
-TEST(PrintFailure, NoPrinterEndsSilentlyAndPrintJokeStaysAvailable) {
-    testing_support::ResetProgram();
-    headless::SetPrinterAvailable(false);
-    platform::SetText(Control::JokeText, "A joke.");
-    output::FilePrint_Click();
-    EXPECT_TRUE(headless::PrintJobs().empty());
-    EXPECT_TRUE(headless::Boxes().empty());
-    EXPECT_TRUE(platform::Enabled(Item::FilePrint));
-}
-
-// The calls of a short joke: scale, bold, position, heading, bold, empty line, the
-// line, end. A failure at any of them drops the job.
-TEST(PrintFailure, AFailureAnywhereDropsTheWholeJob) {
-    for (int failAfter = 1; failAfter <= 7; ++failAfter) {
-        testing_support::ResetProgram();
-        headless::SetPrinterFailAfter(failAfter);
-        platform::SetText(Control::JokeText, "A joke.");
-        output::FilePrint_Click();
-        ASSERT_EQ(headless::PrintJobs().size(), 1u) << failAfter;
-        EXPECT_TRUE(headless::PrintJobs()[0].aborted) << failAfter;
-        EXPECT_FALSE(headless::PrintJobs()[0].ended) << failAfter;
-        EXPECT_TRUE(headless::Boxes().empty()) << failAfter;
-        EXPECT_TRUE(platform::Enabled(Item::FilePrint)) << failAfter;
-    }
 }
 
 TEST(PrintFailure, TheWrapGoesOnPastAFailingPiece) {

@@ -1,20 +1,22 @@
-// The Qt printer, writing a PDF in place of the default printer, read back with
-// poppler's tools: the command's document, the page coordinates, page breaks, a dropped
-// job, and no printer at all. Runs on Qt's offscreen platform, with CUPS_SERVER set to
-// a server that does not exist (see CMakeLists.txt).
+// The Qt printer through the test build of the printer module, writing a PDF in place of the
+// default printer, read back with poppler's tools: the command's document, the page
+// coordinates, page breaks, a dropped job, a failure at each call to the printer, and no
+// printer at all. Runs on Qt's offscreen platform, with CUPS_SERVER set to a server that does
+// not exist (see CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "app/main_form.h"
+#include "support/test_main.h"
 #include "output/output.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
-#include "platform/qt/qt_printer.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -75,13 +77,23 @@ std::vector<std::pair<std::string, Word>> Words(const std::string& pdf, double& 
     return words;
 }
 
+// The test build of the printer module writes its jobs to this PDF file (none: the default
+// printer), and fails at the job's n-th call to the printer (0: none).
+void PrintToPdf(const std::string& path, int failAt = 0) {
+    if (path.empty())
+        ::unsetenv("QUIRBEL_TEST_PRINT_PDF");
+    else
+        ::setenv("QUIRBEL_TEST_PRINT_PDF", path.c_str(), 1);
+    ::setenv("QUIRBEL_TEST_PRINT_FAIL_AT", std::to_string(failAt).c_str(), 1);
+}
+
 class QtPrinter : public ::testing::Test {
 protected:
     void SetUp() override {
         pdf_ = dir_.path() + "/out.pdf";
-        platform::qt::PrintToPdfForTests(pdf_);
+        PrintToPdf(pdf_);
     }
-    void TearDown() override { platform::qt::PrintToPdfForTests(""); }
+    void TearDown() override { PrintToPdf(""); }
 
     testing_support::ScratchDir dir_;
     std::string pdf_;
@@ -172,8 +184,31 @@ TEST_F(QtPrinter, AnAbortedJobPrintsNothingAndTheNextStartsAfresh) {
     EXPECT_EQ(TextLines(pdf_), std::vector<std::string>{"A whole one"});
 }
 
+// A failure at any call to the printer, the last one included, leaves no document at all;
+// failing at a call past the last, the whole document comes out.
+TEST_F(QtPrinter, AFailureAtAnyPrinterCallLeavesNothing) {
+    std::string text;
+    for (int i = 1; i <= 150; ++i) text += "Line " + std::to_string(i) + "\r\n";  // over more than one page
+    platform::SetText(Control::JokeText, text);
+    int whole = 0;
+    for (int failAt = 1; failAt <= 30 && !whole; ++failAt) {
+        PrintToPdf(pdf_, failAt);
+        output::FilePrint_Click();
+        EXPECT_TRUE(platform::Enabled(platform::Item::FilePrint)) << failAt;
+        if (std::filesystem::exists(pdf_)) whole = failAt;
+    }
+    // Opening the document, each new page, ending it and handing it over are calls that can fail.
+    ASSERT_GE(whole, 5) << "a document came out of a failed job";
+    std::vector<std::string> printed;
+    for (const std::string& line : TextLines(pdf_))
+        if (!line.empty()) printed.push_back(line);
+    ASSERT_EQ(printed.size(), 151u);
+    EXPECT_EQ(printed.front(), "Quirbel Text Printout");
+    EXPECT_EQ(printed.back(), "Line 150");
+}
+
 TEST(QtPrinterWithoutPrinter, EveryCallFailsAndPrintJokeEndsSilently) {
-    platform::qt::PrintToPdfForTests("");
+    PrintToPdf("");
     try {
         platform::PrinterScale(-0.5, -0.75, 8, 10.5);
         ADD_FAILURE() << "a printer was found";
@@ -192,6 +227,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return platform::Run(argc, argv, [] {
         app::CreateMainForm();
-        platform::EndProgram(RUN_ALL_TESTS());
+        platform::EndProgram(testing_support::RunAllTests());
     });
 }

@@ -140,7 +140,11 @@ TEST_F(Contract, JokeTextCannotBeEditedButItsCaretMoves) {
     platform::SetText(Control::JokeText, "Knock knock");
     int changes = 0, keys = 0;
     platform::OnTextChange(Control::JokeText, [&] { ++changes; });
-    platform::OnKeyPress(Control::JokeText, [&](int&) { ++keys; });  // sees them, discards none
+    // Sees each character and discards it, as the program's handler does.
+    platform::OnKeyPress(Control::JokeText, [&](int& key) {
+        ++keys;
+        key = 0;
+    });
     platform::SetFocus(Control::JokeText);
     ASSERT_EQ(platform::Focused(), Control::JokeText);
 

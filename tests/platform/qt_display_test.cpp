@@ -49,6 +49,38 @@ protected:
     }
 };
 
+// The display's scroll bars, whatever its text: a vertical one always, usable only while the
+// text overflows, and never a horizontal one, even for a word wider than the display.
+TEST_F(QtWindow, TheVerticalScrollBarIsAlwaysThereAndUsableOnlyWhileTheTextOverflows) {
+    Show();
+    std::string lines;
+    for (int i = 0; i < 200; ++i) lines += "A line of the joke, and another. ";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool overflows;
+    };
+    const Case cases[] = {
+        {"as created", platform::Text(Control::JokeText), false},
+        {"a short joke", "Knock knock.", false},
+        {"many lines", lines, true},
+        {"empty", "", false},
+        {"a word wider than the display", std::string(60, 'W'), false},
+    };
+    QPlainTextEdit* display = JokeWidget();
+    for (const Case& c : cases) {
+        if (std::string(c.name) != "as created") platform::SetText(Control::JokeText, c.text);
+        QApplication::processEvents();
+        const QScrollBar* vertical = display->verticalScrollBar();
+        EXPECT_TRUE(vertical->isVisible()) << c.name;
+        EXPECT_EQ(vertical->isEnabled(), c.overflows) << c.name;
+        EXPECT_FALSE(display->horizontalScrollBar()->isVisible()) << c.name;
+        // The bar takes its room beside the text, inside the display.
+        EXPECT_LE(display->viewport()->width() + vertical->width(), display->width()) << c.name;
+        EXPECT_GT(vertical->width(), 0) << c.name;
+    }
+}
+
 TEST_F(QtWindow, LoadStepsGiveAHalfScreenWideCentredWindowThatTheDisplayCovers) {
     using platform::ControlRect;
     platform::OnResize([] {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "support/test_main.h"
+
 namespace {
 
 QtMessageHandler standard = nullptr;
@@ -21,5 +23,5 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     standard = qInstallMessageHandler(QuietOffscreen);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return testing_support::RunAllTests();
 }

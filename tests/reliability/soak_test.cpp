@@ -110,6 +110,10 @@ TEST(Soak, TenThousandNewJokesAndAThousandSearchesKeepMemoryAndOpenFilesLevel) {
     platform::headless::QueueInput("NEEDLE");
     platform::user::Choose(Item::SearchFind);
     findNext(9);
+    // The display's text keeps the room of the longest joke it has held, and the draws are
+    // random: room for any joke of the collection first, so that a longer joke drawn later
+    // takes no more.
+    platform::SetText(Control::JokeText, std::string(400, 'x'));
     malloc_trim(0);
     const long rssStart = StatusKiB("VmRSS:");
     const size_t heapStart = HeapInUse();

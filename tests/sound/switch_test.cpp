@@ -10,6 +10,7 @@
 #include "sound/sound.h"
 #include "support/reset_program.h"
 #include "support/scratch_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -165,10 +166,10 @@ TEST_F(SoundSwitch, AWriteThatFailsIsReportedOnce) {
     EXPECT_EQ(Boxes()[0].text, "Error in OptionsSound: Disk full");
 }
 
-// Without root's rights a read-only file cannot be opened for writing; reading it at
-// start-up opens it the same way, so sound stays off.
+// A read-only file cannot be opened for writing; reading it at start-up opens it the
+// same way, so sound stays off.
 TEST_F(SoundSwitch, AReadOnlyFileIsRefused) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    RUN_AS_UNPRIVILEGED_USER();
     dir.Write("jokereg.dat", File(130, std::pair{255, 255}));
     std::filesystem::permissions(dir.path() + "/jokereg.dat", std::filesystem::perms::owner_read);
     sound::ReadSoundSetting();

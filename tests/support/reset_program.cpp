@@ -3,6 +3,7 @@
 
 #include "jokes/jokes.h"
 #include "platform/headless/headless.h"
+#include "platform/user_folders.h"
 #include "search/search.h"
 #include "sound/sound.h"
 
@@ -10,6 +11,7 @@ namespace testing_support {
 
 void ResetProgram() {
     platform::headless::Reset();
+    platform::ResetUserFolders();
     jokes::ResetJokes();
     search::ResetSearch();
     sound::ResetSound();

@@ -62,6 +62,7 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     Ctl(Control::JokeText).text = design.jokeText;
     Ctl(Control::JokeText).rect = {0, 0, design.jokeWidth, design.jokeHeight};
     Ctl(Control::DummyText).text = design.dummyText;
+    Ctl(Control::DummyText).selStart = static_cast<int>(design.dummyText.size());
     Ctl(Control::DummyText).rect = {0, 0, design.dummyWidth, design.dummyHeight};
     s.menu = menu;
     for (const MenuEntry& e : menu) Menu(e.item).level = e.level;
@@ -110,7 +111,8 @@ void SetControlSize(Control c, int width, int height) {
 void SetText(Control c, const std::string& text) {
     headless::EditControl& ctl = Ctl(c);
     ctl.text = text;
-    ctl.selStart = 0;
+    // As in the Qt controls: the display's caret goes to its start, the field's to its end.
+    ctl.selStart = c == Control::JokeText ? 0 : static_cast<int>(text.size());
     ctl.selLength = 0;
     handlers::TextChange(c);
 }
@@ -220,6 +222,11 @@ void DoEvents() {
 
 std::string ExecutableDir() { return S().executableDir; }
 
+std::string EnvironmentValue(const std::string& name) {
+    auto found = S().environment.find(name);
+    return found == S().environment.end() ? "" : found->second;
+}
+
 void EndProgram(int exitCode) {
     S().ended = true;
     S().exitCode = exitCode;
@@ -240,12 +247,14 @@ void Reset() {
     handlers::Clear();
 }
 void SetExecutableDir(const std::string& dir) { S().executableDir = dir; }
+void SetEnvironment(std::map<std::string, std::string> variables) { S().environment = std::move(variables); }
 
 void SetScreen(int width, int height) {
     S().screenWidth = width;
     S().screenHeight = height;
 }
 
+const std::vector<MenuEntry>& MenuShown() { return S().menu; }
 const std::vector<ShownBox>& Boxes() { return S().boxes; }
 void WhileBoxOpen(std::function<void(const ShownBox&)> action) { S().whileBoxOpen = std::move(action); }
 const std::vector<AskedInput>& InputsAsked() { return S().inputs; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,12 +25,18 @@ const std::string& MenuDescription(Item menu);
 
 // The program's folder, as ExecutableDir gives it.
 void SetExecutableDir(const std::string& dir);
+// The program's environment, as EnvironmentValue gives it; empty unless a test sets it, so
+// that no test meets the folders of the user who runs it.
+void SetEnvironment(std::map<std::string, std::string> variables);
 // The screen, in twips; the default is 1024 x 768 pixels at 15 twips a pixel.
 void SetScreen(int width, int height);
 // The frame around the client area, in twips: both sides together, and top and
 // bottom together (title bar, menu bar, borders).
 inline constexpr int kFrameWidth = 8 * 15;
 inline constexpr int kFrameHeight = 48 * 15;
+
+// The menu tree the window was built with, in order, as a user sees it.
+const std::vector<MenuEntry>& MenuShown();
 
 struct ShownBox {
     std::string title;

@@ -1,6 +1,7 @@
 // The headless platform's simulated user: each action a function call that runs the
 // handlers an event loop would, as qt/qt_simulate.cpp does with real input events.
 #include <algorithm>
+#include <string>
 
 #include "platform/failure.h"
 #include "platform/handlers.h"
@@ -36,6 +37,37 @@ void AsEvent(F action) {
     }
 }
 
+// A character that reaches an edit control, as the control takes it: Backspace removes the
+// selection or the character before the caret, Enter starts a line in the multi-line
+// display and is nothing to the one-line field, other control characters are nothing,
+// and any other character replaces the selection. The display has no read-only lock of
+// its own here (the Qt one has one besides): its key handler alone keeps it unedited.
+void TakeChar(Control c, char ch) {
+    headless::EditControl& ctl = Ctl(c);
+    int size = static_cast<int>(ctl.text.size());
+    int start = std::clamp(ctl.selStart, 0, size);
+    int length = std::clamp(ctl.selLength, 0, size - start);
+    std::string typed;
+    if (ch == '\b') {
+        if (length == 0 && start > 0) {
+            --start;
+            length = 1;
+        }
+    } else if (ch == '\r') {
+        if (c == Control::DummyText) return;
+        typed = "\r\n";
+    } else if (static_cast<unsigned char>(ch) < 0x20) {
+        return;
+    } else {
+        typed = std::string(1, ch);
+    }
+    if (length == 0 && typed.empty()) return;
+    ctl.text.replace(start, length, typed);
+    ctl.selStart = start + static_cast<int>(typed.size());
+    ctl.selLength = 0;
+    handlers::TextChange(c);
+}
+
 }  // namespace
 
 void Choose(Item item) {
@@ -57,15 +89,13 @@ void Click(Control c) {
 }
 
 void TypeChar(char ch) {
+    // Tab moves the focus, as in the Qt window: it is no character for the control.
+    if (ch == '\t') return Press(Key::Tab);
     AsEvent([&] {
         const Control focus = S().focus;
         int key = static_cast<unsigned char>(ch);
         handlers::KeyPress(focus, key);
-        // JokeText never takes a character; DummyText takes every one it is left.
-        if (key != 0 && S().focus == Control::DummyText) {
-            Ctl(focus).text += static_cast<char>(key);
-            handlers::TextChange(focus);
-        }
+        if (key != 0) TakeChar(focus, static_cast<char>(key));  // a discarded key never reaches it
     });
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ struct State {
     std::array<MenuState, ItemCount> items;
     std::vector<MenuEntry> menu;
     std::string executableDir = ".";
+    std::map<std::string, std::string> environment;  // empty: no HOME, no XDG folders
 
     std::vector<ShownBox> boxes;
     std::function<void(const ShownBox&)> whileBoxOpen;

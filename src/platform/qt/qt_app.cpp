@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/handlers.h"
 #include "platform/platform.h"
+#include "platform/qt/qt_clipboard.h"
 
 namespace platform {
 namespace {
@@ -38,8 +40,18 @@ void DoEvents() { QCoreApplication::processEvents(); }
 
 std::string ExecutableDir() { return QCoreApplication::applicationDirPath().toStdString(); }
 
+std::string EnvironmentValue(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    return value ? value : "";
+}
+
 void EndProgram(int exitCode) {
-    // At once: no event of the window may run after this, and nothing is written.
+    // At once: no event of the window may run a handler after this, and nothing is written.
+    // Only a clipboard the program owns is handed to the desktop's clipboard manager first,
+    // so that a copied joke outlives the program; a manager that does not answer holds the
+    // end up for a second at most.
+    handlers::Clear();
+    qt::HandClipboardToManager(1000);
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }

@@ -28,6 +28,7 @@ ItemState& It(Item i) { return Items()[static_cast<int>(i)]; }
 
 QAction* MakeAction(QWidget* parent, const MenuEntry& e) {
     auto* action = new QAction(QString::fromStdString(e.caption), parent);
+    action->setCheckable(e.checkable);
     Item item = e.item;
     QObject::connect(action, &QAction::triggered, action, [action, item] {
         // Qt has already flipped a checkable action's mark: put it back, so that the
@@ -98,7 +99,6 @@ void SetMenuDescription(Item menu, const std::string& description) {
 void SetChecked(Item item, bool checked) {
     QAction* action = It(item).action;
     QSignalBlocker block(action);
-    action->setCheckable(true);
     action->setChecked(checked);
 }
 

@@ -4,13 +4,27 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstdio>
+
 namespace platform::qt {
 
 QFunctionPointer ModuleEntry(const char* fileName, const char* entryName) {
     // The full path: the module of this program folder, not one the loader would find
     // on the library path.
     QLibrary library(QCoreApplication::applicationDirPath() + '/' + QString::fromUtf8(fileName));
-    return library.resolve(entryName);  // the library stays loaded after this object is gone
+    // The library stays loaded after this object is gone.
+    if (!library.load()) {
+        ReportUnloadable(fileName, library.errorString().toStdString());
+        return nullptr;
+    }
+    QFunctionPointer entry = library.resolve(entryName);
+    if (!entry) ReportUnloadable(fileName, std::string("it has no entry point ") + entryName + ", so it is not this module");
+    return entry;
+}
+
+void ReportUnloadable(const char* fileName, const std::string& reason) {
+    std::fprintf(stderr, "quirbel: cannot load the module %s: %s\n", fileName, reason.c_str());
+    std::fflush(stderr);
 }
 
 }  // namespace platform::qt

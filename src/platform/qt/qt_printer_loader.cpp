@@ -4,7 +4,6 @@
 #include "platform/failure.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_module.h"
-#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_printer_module.h"
 
 namespace platform {
@@ -34,6 +33,8 @@ const QuirbelPrinterModule* PrinterModule() {
         auto entry =
             reinterpret_cast<qt::PrinterModuleEntry>(qt::ModuleEntry(QUIRBEL_PRINTER_MODULE, qt::kPrinterModuleEntry));
         loaded.module = entry ? entry(qt::kPrinterModuleVersion) : nullptr;
+        if (entry && !loaded.module)
+            qt::ReportUnloadable(QUIRBEL_PRINTER_MODULE, "it was built for another version of the program");
         if (loaded.module) loaded.module->setDocName(DocumentName().c_str());
     }
     return loaded.module;
@@ -76,11 +77,4 @@ void PrinterAbort() {
     if (const QuirbelPrinterModule* module = PrinterModule()) module->abort();
 }
 
-namespace qt {
-
-void PrintToPdfForTests(const std::string& path) {
-    if (const QuirbelPrinterModule* module = PrinterModule()) module->printToPdfForTests(path.c_str());
-}
-
-}  // namespace qt
 }  // namespace platform

@@ -13,8 +13,6 @@ struct QuirbelPrinterModule {
     int (*printLine)(const char* text, long length);
     int (*endDoc)();
     void (*abort)();
-    // Sends the jobs to a PDF file instead (platform::qt::PrintToPdfForTests).
-    void (*printToPdfForTests)(const char* path);
     // The name, UTF-8, that the jobs opened from now on bear in the printer's queue.
     void (*setDocName)(const char* name);
 };

@@ -19,6 +19,7 @@ const QuirbelSoundModule* SoundModule(bool load) {
         auto entry =
             reinterpret_cast<qt::SoundModuleEntry>(qt::ModuleEntry(QUIRBEL_SOUND_MODULE, qt::kSoundModuleEntry));
         if (entry) module = entry(qt::kSoundModuleVersion);
+        if (entry && !module) qt::ReportUnloadable(QUIRBEL_SOUND_MODULE, "it was built for another version of the program");
     }
     return module;
 }

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -233,8 +234,13 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     joke->setFont(font);
     joke->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     joke->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    joke->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The vertical scroll bar is always there, usable only while the text overflows; long
+    // lines wrap, so there is never a horizontal one.
+    joke->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     joke->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar* bar = joke->verticalScrollBar();
+    bar->setEnabled(false);
+    QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar](int min, int max) { bar->setEnabled(max > min); });
     // The display is never edited by the user: no typing, pasting, cutting, deleting,
     // undoing, dropping or context menu. The caret keys keep their meaning.
     joke->setReadOnly(true);

@@ -1,0 +1,16 @@
+// The start-up step that decides where the settings files and the collection are.
+#pragma once
+
+namespace app {
+
+// Sets platform::SettingsFolder and platform::CollectionFolder, once, after the program's
+// folder has become the current directory:
+// - the settings files stay beside the program when its folder can be written; otherwise
+//   they live in $XDG_CONFIG_HOME/quirbel (~/.config/quirbel when the variable is unset,
+//   empty or not an absolute path);
+// - a quirbl.dat in $XDG_DATA_HOME/quirbel (~/.local/share/quirbel likewise) is read in
+//   place of the program's.
+// Nothing is made here: the settings folder is made when a setting is first written.
+void ChooseFolders();
+
+}  // namespace app

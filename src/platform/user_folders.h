@@ -1,0 +1,36 @@
+// Where the program's own files are found: the settings files ("censor.dat", "jokereg.dat")
+// and the collection ("quirbl.dat"). Start-up (app::ChooseFolders) sets both folders once;
+// empty means the current directory, which start-up makes the program's own folder. The
+// files themselves are opened, used and closed by each operation, as always.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The user's settings folder when the program's folder cannot be written, else empty.
+inline std::string SettingsFolder;
+// The folder of the user's own collection when there is one, else empty.
+inline std::string CollectionFolder;
+
+// The XDG base directory rule, for the program and for quirbel-collect alike: the variable's
+// value when it is an absolute path (the rule ignores any other value), else the default
+// folder under the home folder ("/.config", "/.local/share"); "" when the home folder is not
+// an absolute path either.
+std::string XdgBaseFolder(const std::string& value, const std::string& home, const std::string& defaultInHome);
+// The program's folder inside the XDG base folders.
+inline constexpr const char* kUserFolderName = "quirbel";
+
+// Back to the start-up values: both empty.
+void ResetUserFolders();
+
+// A file of a folder: the bare name for the current directory.
+std::string InFolder(const std::string& folder, const std::string& name);
+
+// The settings file to create or write. The settings folder is made first when it is not
+// there yet (with the folders above it, for the user alone). When it cannot be made, the
+// name in the program's folder: the attempt then meets what it always met there, and fails
+// as it did.
+std::string SettingsFileToWrite(const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,307 @@
+"""The Debian package, as Debian's tools and a user of the machine meet it: its contents, control
+fields and file modes read from the built .deb (dpkg-deb), lintian and appstreamcli on it, the
+manual page through groff; the extracted package run in Xvfb from a read-only program folder by
+two users, each with a home of their own; and, under CI as root, the package installed with
+apt-get, started from its menu entry, and purged again.
+
+The package is built for the tests into their own scratch folder, from the same build folder as
+make deb, by the same script.
+"""
+
+import gzip
+import os
+import shutil
+import stat
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+import harness
+from harness import MAIN_TITLE, BOX_TITLE
+
+WARNING_START = "WARNING\n\nMany of the jokes displayed by this program may be found to be offensive to some."
+
+REPO = Path(__file__).resolve().parents[2]
+APP_ID = "io.github.quirbel.Quirbel"
+DEB_NAME = "quirbel_1.13-1_amd64.deb"
+ALL_CENSORED = b'" 131070"\r\n'
+LAWYER_FREE = b'" 129022"\r\n'  # all sixteen but Lawyer (2048)
+BLONDE_FREE = b'" 131068"\r\n'  # all sixteen but Blonde (2)
+ON, OFF = b"\xff\xff", b"\x00\x00"
+
+# What the package holds: path -> (type and mode as dpkg-deb -c shows them, link target or None).
+FILE, EXE = "-rw-r--r--", "-rwxr-xr-x"
+CONTENTS = {
+    "usr/lib/quirbel/quirbel": (EXE, None),
+    "usr/lib/quirbel/libquirbel_sound.so": (FILE, None),
+    "usr/lib/quirbel/libquirbel_print.so": (FILE, None),
+    "usr/lib/quirbel/quirbl.dat": (FILE, None),
+    "usr/lib/quirbel/laugh01.wav": (FILE, None),
+    "usr/lib/quirbel/laugh02.wav": (FILE, None),
+    "usr/lib/quirbel/laugh03.wav": (FILE, None),
+    "usr/lib/quirbel/quirbel.png": (FILE, None),
+    "usr/games/quirbel": ("lrwxrwxrwx", "../lib/quirbel/quirbel"),
+    f"usr/share/applications/{APP_ID}.desktop": (FILE, None),
+    f"usr/share/metainfo/{APP_ID}.metainfo.xml": (FILE, None),
+    "usr/share/icons/hicolor/48x48/apps/quirbel.png": (FILE, None),
+    "usr/share/icons/hicolor/scalable/apps/quirbel.svg": (FILE, None),
+    "usr/share/man/man6/quirbel.6.gz": (FILE, None),
+    "usr/share/doc/quirbel/copyright": (FILE, None),
+    "usr/share/doc/quirbel/changelog.Debian.gz": (FILE, None),
+    "usr/share/lintian/overrides/quirbel": (FILE, None),
+}
+# The collection converter's command, when the build has it: its link and its manual page.
+COLLECT = {
+    "usr/lib/quirbel/quirbel-collect": EXE,
+    "usr/bin/quirbel-collect": "lrwxrwxrwx",
+    "usr/share/man/man1/quirbel-collect.1.gz": FILE,
+}
+
+_built = {}
+
+
+def package():
+    """The package, built once for this run into a scratch folder; gives its path."""
+    if "path" not in _built:
+        out = Path(tempfile.mkdtemp(prefix="quirbel-deb-"))
+        _built["out"] = out
+        build = harness.program_dir().parent
+        result = subprocess.run(
+            ["cmake", f"-DBUILD_DIR={build}", f"-DSOURCE_DIR={REPO}", "-DVERSION=1.13", f"-DOUT_DIR={out}",
+             "-P", str(REPO / "cmake/QuirbelDeb.cmake")],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
+        if result.returncode != 0:
+            raise AssertionError("the package was not built:\n" + result.stdout.decode(errors="replace"))
+        _built["path"] = out / DEB_NAME
+    return _built["path"]
+
+
+def tearDownModule():
+    if "out" in _built:
+        shutil.rmtree(_built["out"], ignore_errors=True)
+
+
+def run(*args, **kwargs):
+    return subprocess.run(list(args), stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300, **kwargs)
+
+
+def needs(*tools):
+    missing = [t for t in tools if not shutil.which(t)]
+    return unittest.skipIf(missing, "not installed: " + ", ".join(missing))
+
+
+@needs("dpkg-deb")
+class PackageFileTest(unittest.TestCase):
+    def test_the_control_fields(self):
+        deb = package()
+        fields = {name: run("dpkg-deb", "-f", str(deb), name).stdout.decode().strip()
+                  for name in ("Package", "Version", "Architecture", "Section", "Priority", "Maintainer",
+                               "Depends", "Recommends", "Installed-Size", "Description")}
+        self.assertEqual((fields["Package"], fields["Version"], fields["Architecture"], fields["Section"],
+                          fields["Priority"]), ("quirbel", "1.13-1", "amd64", "games", "optional"))
+        self.assertRegex(fields["Maintainer"], r"^[^<>]+ <[^@<>]+@[^@<>]+>$")
+        self.assertTrue(fields["Installed-Size"].isdigit(), fields)
+        depends = [d.split()[0] for d in fields["Depends"].split(", ")]
+        recommends = [d.split()[0] for d in fields["Recommends"].split(", ")]
+        # The program needs Qt Widgets; sound and printing are modules it runs without.
+        self.assertTrue({"libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6"} <= set(depends), depends)
+        self.assertTrue({"libqt6multimedia6", "libqt6printsupport6"} <= set(recommends), recommends)
+        self.assertFalse({"libqt6multimedia6", "libqt6printsupport6"} & set(depends), depends)
+        self.assertNotIn("quirbel", depends + recommends)
+
+    def test_the_contents_with_their_modes_and_owners(self):
+        listing = run("dpkg-deb", "-c", str(package())).stdout.decode().splitlines()
+        entries = {}
+        for line in listing:
+            # drwxr-xr-x root/root 0 2026-12-24 19:54 ./usr/ [-> target]
+            mode, owner, _size, _date, _time, rest = line.split(None, 5)
+            path, _, target = rest.partition(" -> ")
+            entries[path.removeprefix("./").rstrip("/")] = (mode, owner, target or None)
+        self.assertTrue(all(owner == "root/root" for _, owner, _ in entries.values()), listing)
+        folders = {p for p, (mode, _, _) in entries.items() if mode.startswith("d")}
+        self.assertTrue(all(entries[p][0] == "drwxr-xr-x" for p in folders), listing)
+        files = {p: (mode, target) for p, (mode, _, target) in entries.items() if p not in folders}
+        collect = {p: files.pop(p) for p in list(files) if p in COLLECT}
+        self.assertEqual(files, CONTENTS)
+        for path, (mode, _) in collect.items():
+            self.assertEqual(mode, COLLECT[path], path)
+        # Nothing of a user's: no settings files, no uninstall manifest.
+        self.assertFalse({p for p in entries if p.endswith(("censor.dat", "jokereg.dat", "manifest.txt"))})
+
+    @needs("lintian")
+    def test_lintian_finds_no_error_and_no_warning(self):
+        result = run("lintian", "--fail-on", "error,warning", "--info", "--pedantic", str(package()))
+        report = result.stdout.decode(errors="replace")
+        tags = [line for line in report.splitlines() if line[:2] in ("E:", "W:")]
+        self.assertEqual(tags, [], report)
+        self.assertEqual(result.returncode, 0, report)
+
+
+@needs("dpkg-deb")
+class ExtractedPackageTest(harness.QuirbelTestCase):
+    """The package unpacked into a scratch root, its program folder read-only, used by two users."""
+
+    def setUp(self):
+        super().setUp()
+        self.root = self.make_dir("root")
+        result = run("dpkg-deb", "-x", str(package()), str(self.root))
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.program = self.root / "usr/lib/quirbel"
+
+    @needs("appstreamcli", "desktop-file-validate")
+    def test_the_metadata_and_the_menu_entry_validate_and_name_each_other(self):
+        metainfo = self.root / f"usr/share/metainfo/{APP_ID}.metainfo.xml"
+        entry = self.root / f"usr/share/applications/{APP_ID}.desktop"
+        result = run("appstreamcli", "validate", "--no-net", "--pedantic", str(metainfo))
+        report = result.stdout.decode(errors="replace")
+        self.assertEqual(result.returncode, 0, report)
+        self.assertFalse([line for line in report.splitlines() if line[:2] in ("E:", "W:")], report)
+        text = metainfo.read_text()
+        for part in (f"<id>{APP_ID}</id>", f'<launchable type="desktop-id">{APP_ID}.desktop</launchable>',
+                     '<release version="1.13"', '<content_rating type="oars-1.1">', "docs/screenshot.png",
+                     "docs/screenshot-censorship.png"):
+            self.assertIn(part, text)
+        result = run("desktop-file-validate", str(entry))
+        self.assertEqual((result.returncode, result.stdout), (0, b""))
+        self.assertIn("\nExec=/usr/games/quirbel\n", entry.read_text())
+
+    @needs("groff")
+    def test_the_manual_page_reads_without_a_warning(self):
+        page = gzip.decompress((self.root / "usr/share/man/man6/quirbel.6.gz").read_bytes())
+        result = run("groff", "-ww", "-man", "-z", input=page)
+        self.assertEqual((result.returncode, result.stdout), (0, b""))
+        text = run("groff", "-man", "-Tutf8", "-P-cbou", input=page).stdout.decode()
+        for part in ("--version", "--help", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "censor.dat", "jokereg.dat",
+                     "quirbl.dat", "/usr/lib/quirbel/"):
+            self.assertIn(part, text)
+
+    def test_the_options_answer_without_a_display(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env["HOME"] = str(self.make_dir("home"))
+        command = str(self.root / "usr/games/quirbel")
+        cwd = self.make_dir("cwd")
+        before = self.folder_files(self.root)
+        version = run(command, "--version", env=env, cwd=cwd)
+        self.assertEqual((version.returncode, version.stdout), (0, b"Quirbel 1.13\n"))
+        usage = run(command, "other", "--help", env=env, cwd=cwd)
+        self.assertEqual(usage.returncode, 0)
+        self.assertTrue(usage.stdout.startswith(b"Usage: quirbel"), usage.stdout)
+        self.assertIn(b"--version", usage.stdout)
+        self.assertEqual(self.folder_files(self.root), before)
+        self.assertEqual((os.listdir(cwd), os.listdir(env["HOME"])), ([], []))
+
+    def launch(self, home):
+        """Starts the command of the package as a user (nobody, when the tests run as root) whose home
+        this is, through its link."""
+        return self.start(folder=self.program, env={"HOME": str(home)}, unprivileged=True,
+                          command=lambda folder: [str(self.root / "usr/games/quirbel")])
+
+    def first_run(self, home):
+        app = self.launch(home)
+        box = self.read_box()
+        self.assertTrue(box.text.startswith(WARNING_START), box.text)
+        self.close_box()
+        self.x.wait_window(MAIN_TITLE)
+        return app
+
+    def later_run(self, home):
+        watch = self.x.watch_window(BOX_TITLE)
+        app = self.launch(home)
+        with self.no_box():
+            self.x.wait_window(MAIN_TITLE)
+        watch.stop()
+        self.assertFalse(watch.seen, "a box came up at a later start")
+        return app
+
+    def test_two_users_of_a_read_only_program_folder_keep_their_own_settings(self):
+        self.make_read_only(self.program)
+        before = self.folder_files(self.program)
+        ann, bob = self.make_dir("ann"), self.make_dir("bob")
+        ann_settings, bob_settings = ann / ".config/quirbel", bob / ".config/quirbel"
+
+        # Ann's first start: the warning; she lets Lawyer through and switches the sound on.
+        app = self.first_run(ann)
+        with self.no_box():
+            self.censorship("Lawyer")
+            self.sound()
+        self.exit(app)
+        self.assertEqual((ann_settings / "censor.dat").read_bytes(), LAWYER_FREE)
+        self.assertEqual((ann_settings / "jokereg.dat").read_bytes()[128:130], ON)
+        self.assertEqual(stat.S_IMODE(ann_settings.stat().st_mode), 0o700)
+
+        # Bob's first start: the warning too, whatever Ann chose; he lets Blonde through.
+        app = self.first_run(bob)
+        self.censorship("Blonde")
+        self.exit(app)
+        self.assertEqual((bob_settings / "censor.dat").read_bytes(), BLONDE_FREE)
+        self.assertEqual((bob_settings / "jokereg.dat").read_bytes()[128:], b"")  # made empty at start
+
+        # Their second starts: no warning, and each one's sound switch as they left it: Sound turns
+        # Ann's off and Bob's on.
+        for home, settings, censored, after in ((ann, ann_settings, LAWYER_FREE, OFF),
+                                                (bob, bob_settings, BLONDE_FREE, ON)):
+            with self.subTest(home=home.name):
+                app = self.later_run(home)
+                with self.no_box():
+                    self.sound()
+                self.exit(app)
+                self.assertEqual((settings / "censor.dat").read_bytes(), censored)
+                self.assertEqual((settings / "jokereg.dat").read_bytes()[128:130], after)
+        self.assertEqual(self.folder_files(self.program), before)
+
+
+@unittest.skipUnless(os.environ.get("CI") == "true" and os.geteuid() == 0 and shutil.which("apt-get"),
+                     "installs on the machine itself: only under CI (CI=true), as root, with apt-get")
+class InstalledPackageTest(harness.QuirbelTestCase):
+    """apt-get install of the package, the program started from its menu entry by a user, apt-get purge."""
+
+    def packages(self):
+        return run("dpkg-query", "-W", "-f", "${Package} ${Version} ${db:Status-Abbrev}\n").stdout
+
+    def test_installed_started_from_the_menu_entry_and_purged(self):
+        if run("dpkg-query", "-W", "quirbel").returncode == 0:
+            self.skipTest("a quirbel package is installed already: the test would not leave it as it was")
+        deb = package()
+        before = self.packages()
+        self.addCleanup(lambda: self.assertFalse(os.path.lexists("/usr/lib/quirbel"), "left after the purge"))
+        self.addCleanup(run, "apt-get", "purge", "-y", "quirbel")
+        result = run("apt-get", "install", "-y", "--no-install-recommends", str(deb.resolve()),
+                     env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
+        self.assertEqual(result.returncode, 0, result.stdout.decode(errors="replace"))
+        self.assertTrue(os.path.samefile("/usr/games/quirbel", "/usr/lib/quirbel/quirbel"))
+
+        # A user of the machine (nobody, with a home of the test's) starts it from the menu entry.
+        entry = Path(f"/usr/share/applications/{APP_ID}.desktop")
+        place = Path(tempfile.mkdtemp(prefix="quirbel-user-"))  # one that nobody can reach
+        self.addCleanup(shutil.rmtree, place, ignore_errors=True)
+        place.chmod(0o755)
+        home, runtime = place / "home", place / "runtime"
+        for folder in (home, runtime):
+            folder.mkdir(mode=0o700)
+            os.chown(folder, 65534, 65534)
+        env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime), HOME=str(home))
+        launcher = harness._spawn(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                                   "gio", "launch", str(entry)], cwd=home, env=env,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(harness._stop, launcher)
+        box = self.read_box()
+        self.assertTrue(box.text.startswith(WARNING_START), box.text)
+        self.close_box()
+        wid = self.x.wait_window(MAIN_TITLE)
+        pid = int(self.x.run("xprop", "-id", str(wid), "_NET_WM_PID").split()[-1])
+        self.x.key("alt+f", "x")
+        harness.wait_for(lambda: not os.path.exists(f"/proc/{pid}") or
+                         Path(f"/proc/{pid}/stat").read_text().split()[2] == "Z", 10, what="the program to end")
+        self.assertEqual((home / ".config/quirbel/censor.dat").read_bytes(), ALL_CENSORED)
+        shipped = {Path(p).name for p in CONTENTS if p.startswith("usr/lib/quirbel/")}
+        self.assertEqual(set(os.listdir("/usr/lib/quirbel")) - {"quirbel-collect"}, shipped)
+
+        result = run("apt-get", "purge", "-y", "quirbel")
+        self.assertEqual(result.returncode, 0, result.stdout.decode(errors="replace"))
+        self.assertFalse(os.path.lexists("/usr/games/quirbel"))
+        self.assertEqual(self.packages(), before)
+
+
+if __name__ == "__main__":
+    harness.main()
