@@ -250,7 +250,12 @@ class CollectTest(unittest.TestCase):
                 f.write(chunk)
         self.assertGreaterEqual(source.stat().st_size, 1000 << 20)
         out = self.scratch / "out.dat"
-        proc = subprocess.Popen([str(command()), "-o", str(out), str(source)], stderr=subprocess.PIPE)
+        env = dict(os.environ)
+        if b"__asan_init" in command().read_bytes():
+            # AddressSanitizer holds freed memory back for a while (to catch its use) unless told not to;
+            # without that quarantine its allocator reuses memory as soon as it is freed.
+            env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "quarantine_size_mb=0"]))
+        proc = subprocess.Popen([str(command()), "-o", str(out), str(source)], stderr=subprocess.PIPE, env=env)
         stderr = proc.stderr.read()
         proc.stderr.close()
         _, status, usage = os.wait4(proc.pid, 0)
@@ -259,8 +264,6 @@ class CollectTest(unittest.TestCase):
         self.assertEqual(proc.returncode, 0, stderr)
         self.assertEqual(summary(stderr), dict(written=distinct, empty=0, repeated=distinct * 1023, long=0,
                                                outside=0, over=0))
-        if b"__asan_init" in command().read_bytes():
-            self.skipTest("peak memory not checked: AddressSanitizer's allocator holds freed memory back")
         self.assertLess(usage.ru_maxrss, 64 * 1024, "peak resident memory in KiB")
 
     def test_a_failed_write_leaves_the_collection_exactly_as_it_was(self):
