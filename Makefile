@@ -29,10 +29,17 @@ all: build
 
 # The benchmark's yardstick, without the joke files it recommends: it reads only ours.
 YARDSTICK_PACKAGES = fortune-mod
+# Fortune files that quirbel-collect's tests and benchmark read where Debian puts them, and the
+# tools that check its manual page.
+FORTUNE_PACKAGES = fortunes-min fortunes fortunes-de fortunes-ru
+MANUAL_PACKAGES = man-db groff-base
 
+# NO_DEPS=1 leaves the package step out (the tests run make targets with it: a test installs nothing).
 deps:
+ifeq ($(NO_DEPS),)
 	@tools/install-packages $(BUILD_PACKAGES) $(RUN_PACKAGES) $(PACKAGE_PACKAGES)
-	@tools/install-packages --no-recommends $(YARDSTICK_PACKAGES)
+	@tools/install-packages --no-recommends $(YARDSTICK_PACKAGES) $(FORTUNE_PACKAGES) $(MANUAL_PACKAGES)
+endif
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -14,13 +14,17 @@ of 300 bytes (about 10 MB), and "one", its first joke alone. Then, in this order
 - start-up and peak memory under Xvfb with openbox: Quirbel with each collection and
   the minimal Qt window (build/bench/minimal_qt_window), taking turns, N runs each. A
   run is timed from just before the exec until `xdotool search --onlyvisible` first
-  finds the window's title; its peak RSS is VmHWM, read half a second later.
+  finds the window's title; its peak RSS is VmHWM, read half a second later;
+- quirbel-collect over every fortune file of Debian's `fortunes` package, against
+  strfile (fortune's indexer, one file a run) over each of the same files, and, for
+  context, strfile over all their text in one file (hyperfine, medians).
 
 Quirbel's runs use censor.dat " 131071": every category checked and no warning box at
 start (131070 would show the warning first, and that is a different figure).
 
 Each ratio is Quirbel over its yardstick, both measured in this run. --smoke only makes
-small collections and runs the in-process figures briefly (a test of `make test`).
+small collections and runs the in-process figures briefly, and quirbel-collect and strfile
+once each (a test of `make test`).
 """
 
 import argparse
@@ -139,14 +143,63 @@ def run_whole_process(folders, fortunes, runs, work):
     return t
 
 
+# ---- quirbel-collect against strfile ----
+
+def fortune_package_files():
+    """The fortune files of Debian's fortunes package (not their .dat index or .u8 link), or None."""
+    listed = subprocess.run(["dpkg-query", "-L", "fortunes"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                            text=True)
+    if listed.returncode != 0:
+        return None
+    files = [Path(line) for line in listed.stdout.splitlines()
+             if line.startswith("/usr/share/games/fortunes/") and not line.endswith((".dat", ".u8"))]
+    return sorted(f for f in files if f.is_file() and not f.is_symlink())
+
+
+def collect_commands(build, work, files):
+    """quirbel-collect over the files; a script running strfile on each; strfile on their text in one file."""
+    folder = work / "collect"
+    folder.mkdir()
+    collect = f"{build / 'quirbel' / 'quirbel-collect'} -o {folder / 'quirbl.dat'} " + " ".join(map(str, files))
+    strfile = shutil.which("strfile") or "/usr/sbin/strfile"
+    script = folder / "strfile-each.sh"
+    script.write_text("".join(f"{strfile} -s {f} {folder / (f.name + '.dat')}\n" for f in files))
+    whole = folder / "all"
+    whole.write_bytes(b"".join(f.read_bytes() for f in files))
+    # Each does its work: every joke counted, every index written.
+    done = subprocess.run(collect.split(), stderr=subprocess.PIPE, text=True, env=TOOL_ENV)
+    if done.returncode != 0 or " jokes written to " not in done.stderr:
+        raise SystemExit(f"quirbel-collect did not write the collection: {done.stderr}")
+    subprocess.run(["sh", str(script)], check=True)
+    subprocess.run([strfile, "-s", str(whole)], check=True)
+    if not all((folder / (f.name + ".dat")).stat().st_size > 24 for f in files):
+        raise SystemExit("strfile did not index every file")
+    return {"collect": collect, "strfile-each": f"sh {script}", "strfile-whole": f"{strfile} -s {whole}"}
+
+
+def run_collect(build, work, runs):
+    files = fortune_package_files()
+    if not files:
+        log("quirbel-collect: Debian's fortunes package is not installed (make deps installs it); no row")
+        return None
+    commands = collect_commands(build, work, files)
+    log(f"quirbel-collect against strfile over {len(files)} files (hyperfine)")
+    t = {name: hyperfine(command, runs, work)[0] for name, command in commands.items()}
+    t["files"] = len(files)
+    t["bytes"] = sum(f.stat().st_size for f in files)
+    return t
+
+
 # ---- Start-up and memory under X ----
 
-def program_folder(build, work, name, collection):
+def program_folder(build, work, name, collection, sound=False):
     folder = work / f"program-{name}"
     shutil.copytree(build / "quirbel", folder)
     shutil.copyfile(collection, folder / "quirbl.dat")
     (folder / "censor.dat").write_bytes(ALL_CHECKED_NO_WARNING)
     (folder / "jokereg.dat").unlink(missing_ok=True)
+    if sound:  # the sound switch on: a laugh at start-up
+        (folder / "jokereg.dat").write_bytes(bytes(128) + b"\xff\xff")
     return folder
 
 
@@ -188,26 +241,39 @@ def one_start(x, exe, title, cwd, env, timeout=20):
 
 def run_startups(build, work, folders, runs):
     import harness
+    import servers
 
+    one = folders["one"] / "quirbl.dat"
+    laughing = program_folder(build, work, "one-sound", one, sound=True) / "quirbel"
+    # name, executable, window title, current directory, environment added
     variants = [
-        ("minimal", build / "bench" / "minimal_qt_window", MINIMAL_TITLE, work),
-        ("big", program_folder(build, work, "big", folders["big"] / "quirbl.dat") / "quirbel", MAIN_TITLE, work),
-        ("one", program_folder(build, work, "one", folders["one"] / "quirbl.dat") / "quirbel", MAIN_TITLE, work),
+        ("minimal", build / "bench" / "minimal_qt_window", MINIMAL_TITLE, work, {}),
+        ("big", program_folder(build, work, "big", folders["big"] / "quirbl.dat") / "quirbel", MAIN_TITLE, work, {}),
+        ("one", program_folder(build, work, "one", one) / "quirbel", MAIN_TITLE, work, {}),
+        # Sound on, with an audio server and with none to be found: the laugh must not hold the window up.
+        ("sound-server", laughing, MAIN_TITLE, work, None),
+        ("sound-none", laughing, MAIN_TITLE, work, {"PULSE_SERVER": f"unix:{work}/no-server"}),
     ]
     runtime = work / "runtime"
     runtime.mkdir(mode=0o700)
     times = {name: [] for name, *_ in variants}
     rss = {name: [] for name, *_ in variants}
     log(f"start-up under Xvfb with openbox: {runs} runs each, taking turns")
-    with harness.XServer(1024, 768) as x:
-        env = dict(x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
-        for name, exe, title, cwd in variants:  # once each first, to fill the page cache
-            one_start(x, exe, title, cwd, env)
-        for _ in range(runs):
-            for name, exe, title, cwd in variants:
-                elapsed, peak = one_start(x, exe, title, cwd, env)
-                times[name].append(elapsed)
-                rss[name].append(peak)
+    pulse = servers.PulseServer()
+    try:
+        with harness.XServer(1024, 768) as x:
+            env = dict(x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
+            variants = [(name, exe, title, cwd, dict(env, **(pulse.program_env() if extra is None else extra)))
+                        for name, exe, title, cwd, extra in variants]
+            for name, exe, title, cwd, run_env in variants:  # once each first, to fill the page cache
+                one_start(x, exe, title, cwd, run_env)
+            for _ in range(runs):
+                for name, exe, title, cwd, run_env in variants:
+                    elapsed, peak = one_start(x, exe, title, cwd, run_env)
+                    times[name].append(elapsed)
+                    rss[name].append(peak)
+    finally:
+        pulse.close()
     return ({n: statistics.median(v) for n, v in times.items()},
             {n: statistics.median(v) for n, v in rss.items()})
 
@@ -242,7 +308,7 @@ def machine():
     return f"{cpu}, {os.cpu_count()} cores, Linux {platform.release()}"
 
 
-def table(inp, whole, start, rss, size):
+def table(inp, whole, start, rss, size, collect=None):
     rows = []
     start_cost = whole["true"][0]
 
@@ -270,12 +336,25 @@ def table(inp, whole, start, rss, size):
             rows.append([f"Start-up to mapped window, {label}", ms(start[name]), "minimal Qt window",
                          ms(start["minimal"]), f"{start[name] / start['minimal']:.2f} x", "", "≤ 1.15 x",
                          verdict(start[name] <= 1.15 * start["minimal"])])
+        rows.append(["Start-up to mapped window, sound on, no audio server", ms(start["sound-none"]),
+                     "the same, with an audio server", ms(start["sound-server"]),
+                     f"{(start['sound-none'] - start['sound-server']) * 1e3:+.1f} ms", "", "≤ +500 ms",
+                     verdict(start["sound-none"] <= start["sound-server"] + 0.5)])
         rows.append([f"Peak RSS, {BIG_COUNT:,} jokes", mib(rss["big"]), "the same, 1 joke", mib(rss["one"]),
                      f"{(rss['big'] - rss['one']) / 2**20:+.2f} MiB", "", "≤ +1 MiB",
                      verdict(rss["big"] - rss["one"] <= 2**20)])
         rows.append([f"Peak RSS, {BIG_COUNT:,} jokes", mib(rss["big"]), "minimal Qt window", mib(rss["minimal"]),
                      f"{rss['big'] / rss['minimal']:.2f} x", "", "≤ 1.15 x",
                      verdict(rss["big"] <= 1.15 * rss["minimal"])])
+    if collect:
+        # Without process starts: quirbel-collect starts once, the strfile script once per file (and sh).
+        label = f"quirbel-collect, Debian's fortunes package ({collect['files']} files, {collect['bytes']:,} bytes)"
+        ours, each, one = collect["collect"], collect["strfile-each"], collect["strfile-whole"]
+        work_each = (ours - start_cost) / (each - (collect["files"] + 1) * start_cost)
+        rows.append([label, ms(ours), "strfile on each file", ms(each), f"{ours / each:.2f} x", f"{work_each:.2f} x",
+                     "≤ 1.00 x", verdict(ours <= each)])
+        rows.append([label, ms(ours), "(context) strfile on all their text in one file", ms(one), f"{ours / one:.2f} x",
+                     f"{(ours - start_cost) / (one - start_cost):.2f} x", "report", ""])
     rows.append(["(context) start and end of a trivial process", "", "/bin/true", ms(start_cost), "", "", "", ""])
 
     head = ["Figure", "Quirbel", "Yardstick", "Yardstick time", "Ratio", "Ratio to tool less /bin/true", "Goal",
@@ -311,6 +390,10 @@ def main():
         folders = make_collections(work, 200)
         inp = run_in_process(bench, folders, work, smoke=True)
         print("\n".join(f"{name}: {us(t)}" for name, t in sorted(inp.items())))
+        files = fortune_package_files()
+        if files:
+            collect_commands(build, work, files)
+            print(f"quirbel-collect and strfile: {len(files)} files")
         shutil.rmtree(work, ignore_errors=True)
         return
 
@@ -321,12 +404,13 @@ def main():
                 for name in folders}
     inp = run_in_process(bench, folders, work, smoke=False)
     whole = run_whole_process(folders, fortunes, max(50, args.runs * 10), work)
+    collect = run_collect(build, work, max(30, args.runs * 3))
     start, rss = run_startups(build, work, folders, args.runs)
-    text = table(inp, whole, start, rss, size)
+    text = table(inp, whole, start, rss, size, collect)
     print(text)
     if args.json:
         Path(args.json).write_text(json.dumps({"in_process": inp, "whole_process": whole, "startup": start,
-                                               "peak_rss": rss}, indent=2))
+                                               "peak_rss": rss, "collect": collect}, indent=2))
     shutil.rmtree(work, ignore_errors=True)
 
 

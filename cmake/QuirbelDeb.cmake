@@ -83,9 +83,19 @@ file(MAKE_DIRECTORY "${doc}")
 file(COPY_FILE "${SOURCE_DIR}/packaging/copyright" "${doc}/copyright")
 file(COPY_FILE "${SOURCE_DIR}/packaging/changelog.Debian" "${doc}/changelog.Debian")
 run(gzip -9nf "${doc}/changelog.Debian")
-# The one tag of lintian's that does not fit a package that Debian's archive never sees.
+# The tags of lintian's that do not fit this package (each with its reason in the file).
 file(MAKE_DIRECTORY "${root}/usr/share/lintian/overrides")
 file(COPY_FILE "${SOURCE_DIR}/packaging/lintian-overrides" "${root}/usr/share/lintian/overrides/quirbel")
+
+# set_mode(path 0755|0644): the mode a package's folders and executables, or its other files, get.
+function(set_mode path mode)
+  if(mode STREQUAL "0755")
+    file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+         WORLD_READ WORLD_EXECUTE)
+  else()
+    file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  endif()
+endfunction()
 
 # Every folder 0755 and every file 0644 but the executables, whatever the umask of the build.
 file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*")
@@ -93,10 +103,9 @@ foreach(path ${root} ${entries})
   if(IS_SYMLINK "${path}")
     continue()
   elseif(IS_DIRECTORY "${path}" OR path IN_LIST executables)
-    file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-         WORLD_READ WORLD_EXECUTE)
+    set_mode("${path}" 0755)
   else()
-    file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    set_mode("${path}" 0644)
   endif()
 endforeach()
 
@@ -145,14 +154,9 @@ foreach(path ${files})
 endforeach()
 file(WRITE "${root}/DEBIAN/md5sums" "${sums}")
 configure_file("${SOURCE_DIR}/packaging/control.in" "${root}/DEBIAN/control" @ONLY)
-foreach(path "${root}/DEBIAN" "${root}/DEBIAN/md5sums" "${root}/DEBIAN/control")
-  if(IS_DIRECTORY "${path}")
-    file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-         WORLD_READ WORLD_EXECUTE)
-  else()
-    file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-  endif()
-endforeach()
+set_mode("${root}/DEBIAN" 0755)
+set_mode("${root}/DEBIAN/md5sums" 0644)
+set_mode("${root}/DEBIAN/control" 0644)
 
 set(package "${OUT_DIR}/quirbel_${QUIRBEL_DEB_VERSION}_${QUIRBEL_DEB_ARCH}.deb")
 run(dpkg-deb --root-owner-group -Zxz --build "${root}" "${package}")

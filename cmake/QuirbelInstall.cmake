@@ -39,4 +39,5 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/quirbel.svg DESTINATION share/icons/hic
 install(FILES ${PROJECT_SOURCE_DIR}/data/${QUIRBEL_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/man/quirbel.6 DESTINATION share/man/man6)
 
-install(CODE "quirbel_install_end()")
+# The last step comes after the rules of every folder, src/collect's among them.
+cmake_language(DEFER CALL install CODE "quirbel_install_end()")

@@ -14,7 +14,8 @@ endif()
 
 # The folders that receive files, relative to the prefix.
 set(QUIRBEL_INSTALL_FOLDERS ${QUIRBEL_INSTALL_DIR} ${QUIRBEL_COMMAND_DIR} share/applications
-    share/icons/hicolor/48x48/apps share/icons/hicolor/scalable/apps share/metainfo share/man/man6)
+    share/icons/hicolor/48x48/apps share/icons/hicolor/scalable/apps share/metainfo share/man/man6
+    bin share/man/man1)
 
 # A text as a desktop entry's string value: a backslash is written doubled.
 function(quirbel_desktop_string text out)

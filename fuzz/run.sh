@@ -36,7 +36,7 @@ fi
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" -j "$jobs"
 mkdir -p "$build/artifacts"
-for target in record_file censor_file sound_file; do
+for target in record_file censor_file sound_file collect_input; do
     if [ -n "$runs" ]; then
         # The inputs it finds go to a folder emptied first, so that the next run starts
         # from the same seeds.

@@ -16,15 +16,10 @@
 namespace app {
 namespace {
 
-bool IsAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
-
-// An XDG base folder: the variable when it holds an absolute path (the rules ignore any
-// other value), else the given folder under the home folder; "" without a home folder.
-std::string BaseFolder(const char* variable, const char* inHome) {
-    std::string value = platform::EnvironmentValue(variable);
-    if (IsAbsolute(value)) return value;
-    std::string home = platform::EnvironmentValue("HOME");
-    return IsAbsolute(home) ? home + inHome : "";
+// One of the user's XDG base folders; "" without a home folder.
+std::string BaseFolder(const char* variable, const char* defaultInHome) {
+    return platform::XdgBaseFolder(platform::EnvironmentValue(variable), platform::EnvironmentValue("HOME"),
+                                   defaultInHome);
 }
 
 bool IsFile(const std::string& path) {
@@ -41,11 +36,11 @@ void ChooseFolders() {
     platform::CollectionFolder.clear();
     if (!CanWrite(platform::ExecutableDir())) {
         std::string config = BaseFolder("XDG_CONFIG_HOME", "/.config");
-        if (!config.empty()) platform::SettingsFolder = config + "/quirbel";
+        if (!config.empty()) platform::SettingsFolder = config + "/" + platform::kUserFolderName;
     }
     std::string data = BaseFolder("XDG_DATA_HOME", "/.local/share");
-    if (!data.empty() && IsFile(data + "/quirbel/" + jokes::kCollectionFile))
-        platform::CollectionFolder = data + "/quirbel";
+    const std::string own = data + "/" + platform::kUserFolderName;
+    if (!data.empty() && IsFile(own + "/" + jokes::kCollectionFile)) platform::CollectionFolder = own;
 }
 
 }  // namespace app

@@ -63,6 +63,14 @@ std::optional<std::string> AnsiFromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
+        // ASCII is the same in both: take a run of it at once.
+        size_t ascii = i;
+        while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+        if (ascii > i) {
+            out.append(utf8.data() + i, ascii - i);
+            i = ascii;
+            if (i == utf8.size()) break;
+        }
         auto lead = static_cast<unsigned char>(utf8[i]);
         size_t length = SequenceLength(lead);
         if (length == 0 || i + length > utf8.size()) return std::nullopt;

@@ -19,6 +19,12 @@ bool MakeFolder(const std::string& path) {
 
 }  // namespace
 
+std::string XdgBaseFolder(const std::string& value, const std::string& home, const std::string& defaultInHome) {
+    if (!value.empty() && value[0] == '/') return value;
+    if (!home.empty() && home[0] == '/') return home + defaultInHome;
+    return "";
+}
+
 std::string InFolder(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : folder + "/" + name;
 }

@@ -13,6 +13,14 @@ inline std::string SettingsFolder;
 // The folder of the user's own collection when there is one, else empty.
 inline std::string CollectionFolder;
 
+// The XDG base directory rule, for the program and for quirbel-collect alike: the variable's
+// value when it is an absolute path (the rule ignores any other value), else the default
+// folder under the home folder ("/.config", "/.local/share"); "" when the home folder is not
+// an absolute path either.
+std::string XdgBaseFolder(const std::string& value, const std::string& home, const std::string& defaultInHome);
+// The program's folder inside the XDG base folders.
+inline constexpr const char* kUserFolderName = "quirbel";
+
 // Back to the start-up values: both empty.
 void ResetUserFolders();
 

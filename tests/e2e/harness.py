@@ -1,11 +1,14 @@
 """End-to-end harness: drives the built program in a real X server, as a user would.
 
 Every test gets its own Xvfb (on a free display, found with -displayfd) with openbox
-on it (without a window manager, keyboard input from xdotool reaches no window), its
-own scratch copy of the program folder, and a fresh current directory elsewhere to
-start the program from. Everything a test starts is ended by its process id in the
-test's clean-up, also when the test fails, and when the run is ended by SIGTERM, SIGINT
-or SIGHUP (ctest's timeout, Ctrl+C). Python 3 standard library only.
+on it (without a window manager, keyboard input from xdotool reaches no window; openbox
+reads a copy of Debian's own configuration, no file of the user's), its own scratch copy
+of the program folder, and a fresh current directory elsewhere to start the program
+from. Everything a test starts is ended by its process id in the test's clean-up, also
+when the test fails, and when the run is ended by SIGTERM, SIGINT or SIGHUP (ctest's
+timeout, Ctrl+C). The servers a test may need besides (PulseAudio and its recorder, a
+CUPS queue) are in servers.py, the screen reader's view in atspi.py. Python 3 standard
+library only.
 
 Writing a test::
 
@@ -14,13 +17,12 @@ Writing a test::
     class StartupTest(harness.QuirbelTestCase):
         def test_about(self):
             app = self.start(files={"quirbl.dat": harness.collection("One joke.")})
-            main = self.x.wait_window(harness.MAIN_TITLE)
-            self.x.key("alt+h", "Return")
+            self.x.wait_window(harness.MAIN_TITLE)
+            self.about()
             box = self.read_box()              # Box(title, text, raw)
             self.assertTrue(box.text.startswith("Quirbel version 1.13\\n\\n"))
             self.close_box()
-            self.x.key("alt+f", "x")
-            self.assertEqual(app.wait_exit(), 0)
+            self.exit(app)                     # File > Exit, and the program ends with 0
 
     if __name__ == "__main__":
         harness.main()
@@ -28,26 +30,43 @@ Writing a test::
 Run a file as ``python3 test_x.py --program-dir build/quirbel [unittest args]``;
 without --program-dir, $QUIRBEL_PROGRAM_DIR or <repo>/build/quirbel is used. Register
 it in tests/e2e/CMakeLists.txt with one line: ``quirbel_e2e(e2e_<area> test_<area>.py)``.
+A file ends with 0 when every case passed, 77 (SKIPPED, which ctest shows as skipped)
+when none failed but some called skipTest (give the reason: it is printed), 1 otherwise.
+Test modules import the harness's modules, never each other.
 
 QuirbelTestCase (class attributes ``screen = (1024, 768)``, ``depth = 24``, ``dpi = 96``
 choose the X server; setUp starts it as ``self.x``):
-    start(files=None, cwd=None, env=None, folder=None) -> Program
+    start(files=None, cwd=None, env=None, folder=None, command=None, unprivileged=False) -> Program
         Lays out a scratch program folder (a copy of the program dir) and starts the
         program in it from another current directory (a fresh empty folder, or cwd).
         ``files`` maps a file name to its bytes (written into the folder) or to None
         (removed from it); it is applied over DEFAULT_FILES, which gives a censor.dat
-        of b'" 0"\\r\\n' (nothing censored, no first-run warning). ``env`` adds to the
+        of CENSOR_NONE (nothing censored, no first-run warning). ``env`` adds to the
         program's environment (DISPLAY, QT_QPA_PLATFORM=xcb and a fresh XDG_RUNTIME_DIR are
         set). ``folder`` starts it in a folder from make_folder instead (e.g. a second run). HOME is
         the test's home(); XDG_CONFIG_HOME and XDG_DATA_HOME are unset unless ``env`` sets them.
+        ``command(folder)`` gives another command line (a link, a launcher, valgrind).
+        ``unprivileged`` runs it as nobody when the tests run as root, so that file
+        permissions hold for it (the home folder is then nobody's). At clean-up the program
+        is ended if it still runs, and its standard error is read: a sanitizer's report
+        (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer), or a death by a
+        signal the harness did not send, fails the test.
+    use(server) -> server                  registers a server of servers.py for the clean-up
     make_folder(files=None) -> Path        only the scratch folder (start(folder=...) uses it)
     make_dir(name) -> Path                 an empty folder in the test's scratch space (e.g. a cwd)
+    make_read_only(folder)                 no write permission on the folder and its files, until the end
     home() -> Path                         the test's home folder, HOME of every start
     read_box(title="Quirbel", timeout=10) -> Box
         Waits for the box window, focuses it, sends Ctrl+C and parses the block the box
         puts on the clipboard. Box.text has "\\n" line breaks; Box.raw is the bytes.
     copy_joke(timeout=3) -> bytes          Edit > Copy Joke by keyboard, then the clipboard (b"" if none)
     close_box(title="Quirbel")             focuses the box and presses Return; waits until gone.
+    with no_box(): ...                     the block brings no box up: checked after a Copy Joke round
+                                           trip, which proves every key of the block was handled
+    The menu commands, by keyboard: new_joke(), print_joke(), exit(app=None) (with the run
+    given, waits for exit code 0), open_find() -> wid of the Find box, find(text) (typed,
+    Return, and the box gone), find_next(), censorship(item) (Options > Censorship > "All",
+    "None", "Blonde"... by arrow keys), sound() (Options > Sound), about(), censorship_help().
     screenshot(name) -> Path               PNG of the whole screen, <file>.<class>.<test>-<name>.png in
                                            --shots-dir (default <program dir>/../e2e-shots/)
     folder_files(folder) -> {name: bytes}  every file under the folder (for "nothing written").
@@ -72,14 +91,22 @@ XServer (``self.x``):
 
 Program (what start() gives):
     proc (subprocess.Popen), folder (Path of the scratch program folder), cwd
-    running(), wait_exit(timeout=10) -> exit code, log() -> the program's stdout+stderr
+    running(), wait_exit(timeout=10) -> exit code, log() -> the program's stdout+stderr,
+    kill(number=SIGTERM)                   a signal the test means it to die of (no crash then)
 
-Also: wait_for(predicate, timeout, interval), collection(*jokes) (the bytes of a
-collection file in the stored form, one "quoted" line with CR LF per joke), MAIN_TITLE.
+Also: spawn(args, **popen) and stop(proc) for any other background process (ended on a
+signal to the run too), spawn_announcing, make_temp(prefix) / remove_temp(path),
+wait_for(predicate, timeout, interval), MAIN_TITLE, BOX_TITLE, SEARCH_TITLE; the
+settings files' bytes SOUND_ON, SOUND_OFF, CENSOR_NONE, CENSOR_ALL, censor_dat(value);
+collection(*jokes) (the bytes of a collection file in the stored form, one "quoted" line
+with CR LF per joke), stored(joke) (its double quotes as character 127), copied(text)
+(what Copy Joke puts on the clipboard while the display shows text).
 """
 
 import argparse
+import contextlib
 import os
+import pwd
 import re
 import shutil
 import signal
@@ -94,12 +121,34 @@ from pathlib import Path
 
 MAIN_TITLE = "Today's Quirbel"
 BOX_TITLE = "Quirbel"
+SEARCH_TITLE = "Quirbel Search"
+
+# The settings files' bytes. jokereg.dat: the sound switch is bytes 128 and 129.
+SOUND_ON = bytes(128) + b"\xff\xff"
+SOUND_OFF = bytes(128) + b"\x00\x00"
+
+
+def censor_dat(value):
+    """censor.dat holding this censorship value (the sum of the checked categories' bit values)."""
+    return b'" %d"\r\n' % value
+
+
+CENSOR_NONE = censor_dat(0)
+CENSOR_ALL = censor_dat(131070)  # all sixteen categories: the first-run warning at every start
+
+# Options > Censorship, in order (the separator after None is passed over by the arrow keys).
+CENSORSHIP_ITEMS = ("All", "None", "Blonde", "Criminal", "Doctor", "Emotionally Challenged", "Engineer", "Ethnic",
+                    "Farmer", "Female", "Heterosexual", "Homosexual", "Lawyer", "Male", "Mentally Challenged",
+                    "Physically Challenged", "Race", "Religion")
 
 # Files every scratch folder gets unless a test says otherwise: nothing censored, so
 # no first-run warning comes before the main window.
-DEFAULT_FILES = {"censor.dat": b'" 0"\r\n'}
+DEFAULT_FILES = {"censor.dat": CENSOR_NONE}
 
 POLL = 0.025
+
+# Debian's own openbox configuration, copied for each X server (so no user's settings count).
+OPENBOX_CONFIG = Path("/etc/xdg/openbox/rc.xml")
 
 Rect = namedtuple("Rect", "x y width height")
 Box = namedtuple("Box", "title text raw")
@@ -108,15 +157,31 @@ _REPO = Path(__file__).resolve().parents[2]
 _options = argparse.Namespace(program_dir=None, shots_dir=None)
 
 
+# The exit code of a test file whose cases passed but for some that could not run here: ctest
+# shows the file as skipped (SKIP_RETURN_CODE in tests/e2e/CMakeLists.txt), never as passed.
+SKIPPED = 77
+
+
 def main():
-    """Runs the test file's tests: takes --program-dir and --shots-dir, the rest goes to unittest."""
+    """Runs the test file's tests: takes --program-dir and --shots-dir, the rest goes to unittest.
+    Ends with 0 when every case passed, SKIPPED when none failed but some were skipped (each
+    reason is printed), 1 when any failed."""
     parser = argparse.ArgumentParser(add_help=False)
     parser.add_argument("--program-dir")
     parser.add_argument("--shots-dir")
     known, rest = parser.parse_known_args()
     _options.program_dir = known.program_dir
     _options.shots_dir = known.shots_dir
-    unittest.main(argv=[sys.argv[0]] + rest)
+    result = unittest.main(argv=[sys.argv[0]] + rest, exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    if result.skipped:
+        for case, reason in result.skipped:
+            print(f"SKIPPED {case.id()}: {reason}", file=sys.stderr)
+        sys.exit(SKIPPED)
+    if result.testsRun == 0:
+        print("no test ran", file=sys.stderr)
+        sys.exit(1)
 
 
 def program_dir():
@@ -146,16 +211,42 @@ def collection(*jokes):
     return b"".join(b'"' + j.encode("cp1252") + b'"\r\n' for j in jokes)
 
 
+def stored(joke):
+    """A joke as the collection stores it: its double quotes as character 127."""
+    return joke.replace('"', "\x7f")
+
+
+def copied(text):
+    """What Copy Joke puts on the clipboard when the display shows text, as another program reads it."""
+    return text.encode("utf-8") + b"\r\n"
+
+
 # Every background process the harness has started and not yet ended (Xvfb, openbox, the
 # program, xclip), so that a signal to the test ends them too; and the scratch folders.
 _live = []
 _scratch = []
 
 
-def _spawn(args, **kwargs):
-    proc = subprocess.Popen(args, start_new_session=True, **kwargs)
+def spawn(args, **popen):
+    """Starts a background process in a session of its own; the harness ends it on a signal to the
+    run. End it with stop(proc) (a test's clean-up: self.addCleanup(harness.stop, proc))."""
+    proc = subprocess.Popen(args, start_new_session=True, **popen)
     _live.append(proc)
     return proc
+
+
+def make_temp(prefix):
+    """A scratch folder outside any test's own (for a server whose other users must reach it); it
+    is removed by remove_temp, and on a signal to the run."""
+    root = Path(tempfile.mkdtemp(prefix=prefix))
+    _scratch.append(root)
+    return root
+
+
+def remove_temp(root):
+    shutil.rmtree(root, ignore_errors=True)
+    if root in _scratch:
+        _scratch.remove(root)
 
 
 def spawn_announcing(make_args, what, on_start=None, **popen):
@@ -165,7 +256,7 @@ def spawn_announcing(make_args, what, on_start=None, **popen):
     and the line, stripped."""
     read_end, write_end = os.pipe()
     try:
-        proc = _spawn(make_args(write_end), pass_fds=(write_end,), **popen)
+        proc = spawn(make_args(write_end), pass_fds=(write_end,), **popen)
         if on_start:
             on_start(proc)
         os.close(write_end)
@@ -183,8 +274,10 @@ def spawn_announcing(make_args, what, on_start=None, **popen):
     return proc, line.decode().strip()
 
 
-def _stop(proc, grace=3):
-    """Ends one process we started, by its id: SIGTERM, then SIGKILL."""
+def stop(proc, grace=3):
+    """Ends one process we started, by its id: SIGTERM, then SIGKILL. Gives True when it was still
+    running (so that it was this call that ended it)."""
+    was_running = proc.poll() is None
     if proc.poll() is None:
         try:
             proc.send_signal(signal.SIGTERM)
@@ -196,12 +289,13 @@ def _stop(proc, grace=3):
             pass
     if proc in _live:
         _live.remove(proc)
+    return was_running
 
 
 def _on_signal(number, frame):
     """A test run ended from outside (ctest's timeout, Ctrl+C): end what we started, then die of the signal."""
     for proc in reversed(list(_live)):
-        _stop(proc, grace=1)
+        stop(proc, grace=1)
     for root in _scratch:
         shutil.rmtree(root, ignore_errors=True)
     signal.signal(number, signal.SIG_DFL)
@@ -279,8 +373,15 @@ class XServer:
                      f"Xft.dpi:\t{self.dpi}\n")
 
     def _start_openbox(self):
-        openbox = _spawn(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-                         stderr=subprocess.DEVNULL)
+        # openbox reads a configuration of this server's own, Debian's default one, and no file of
+        # the user's (their rc.xml, menu or autostart).
+        self._home = make_temp("quirbel-openbox-")
+        config = self._home / "rc.xml"
+        shutil.copyfile(OPENBOX_CONFIG, config)
+        env = dict(self.env, HOME=str(self._home), XDG_CONFIG_HOME=str(self._home / "config"),
+                   XDG_CONFIG_DIRS=str(self._home / "config-dirs"))
+        openbox = spawn(["openbox", "--sm-disable", "--config-file", str(config)], env=env,
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._procs.append(openbox)
 
         def ready():
@@ -296,8 +397,11 @@ class XServer:
         for w in self._watchers:
             w.stop()
         for proc in reversed(self._procs):
-            _stop(proc)
+            stop(proc)
         self._procs = []
+        if getattr(self, "_home", None):
+            remove_temp(self._home)
+            self._home = None
 
     def __enter__(self):
         return self
@@ -395,7 +499,7 @@ class XServer:
         xclip takes the clipboard and serves one request; we make that request ourselves,
         after which xclip ends and nobody holds the clipboard.
         """
-        xclip = _spawn(["xclip", "-quiet", "-i", "-selection", "clipboard", "-loops", "1"], env=self.env,
+        xclip = spawn(["xclip", "-quiet", "-i", "-selection", "clipboard", "-loops", "1"], env=self.env,
                        stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             xclip.stdin.write(b"cleared")
@@ -407,7 +511,7 @@ class XServer:
 
             wait_for(served, 5, what="the clipboard to clear")
         finally:
-            _stop(xclip)
+            stop(xclip)
         wait_for(lambda: self.clipboard() == b"", 5, what="the clipboard to be empty")
 
     def screenshot(self, path):
@@ -415,11 +519,17 @@ class XServer:
         return Path(path)
 
 
+# What the sanitizers write when they find a fault (the sanitizer build's run of these tests).
+SANITIZER_REPORT = re.compile(r"ERROR: (AddressSanitizer|LeakSanitizer)|SUMMARY: (Address|Leak|UndefinedBehavior)"
+                              r"Sanitizer|: runtime error: ")
+
+
 class Program:
     """One run of the program in a scratch folder."""
 
     def __init__(self, proc, folder, cwd, log_path):
         self.proc, self.folder, self.cwd, self._log_path = proc, folder, cwd, log_path
+        self.stopped = False  # ended by the harness at clean-up, not by itself
 
     def running(self):
         return self.proc.poll() is None
@@ -431,12 +541,39 @@ class Program:
         except subprocess.TimeoutExpired:
             raise AssertionError(f"the program did not end within {timeout} s") from None
 
+    def kill(self, number=signal.SIGTERM):
+        """Sends the program a signal, as a test that means it to die of one (not counted as a crash)."""
+        self.stopped = True
+        self.proc.send_signal(number)
+
     def log(self):
+        """What the program wrote to its standard output and standard error."""
         return self._log_path.read_text(errors="replace")
+
+    def faults(self):
+        """What is wrong with how this run ended, as far as the harness can tell without the test:
+        a sanitizer's report in its standard error, or its death by a signal the harness did not send."""
+        found = []
+        log = self.log()
+        match = SANITIZER_REPORT.search(log)
+        if match:
+            found.append("a sanitizer reported a fault:\n" + log[max(0, match.start() - 200):][:6000])
+        code = self.proc.poll()
+        if code is not None and code < 0 and not self.stopped:
+            found.append(f"the program died of signal {-code}:\n" + log[-3000:])
+        return found
+
+
+def _as_unprivileged():
+    """The command prefix that runs a program as nobody when we are root (so that file permissions
+    hold for it), and nothing for a user who is not root."""
+    if os.geteuid() != 0:
+        return []
+    return ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"]
 
 
 class QuirbelTestCase(unittest.TestCase):
-    """A test with its own X server (self.x) and helpers to run the program in it."""
+    """A test with its own X server (self.x) and the user's vocabulary to drive the program in it."""
 
     screen = (1024, 768)
     depth = 24
@@ -449,6 +586,7 @@ class QuirbelTestCase(unittest.TestCase):
         if not exe.is_file():
             self.fail(f"no built program at {exe} (give --program-dir)")
         self._root = Path(tempfile.mkdtemp(prefix="quirbel-e2e-"))
+        self._root.chmod(0o755)  # a program run as another user (start(unprivileged=True)) reaches its folder
         self.addCleanup(shutil.rmtree, self._root, ignore_errors=True)
         _scratch.append(self._root)
         self.addCleanup(_scratch.remove, self._root)
@@ -456,6 +594,11 @@ class QuirbelTestCase(unittest.TestCase):
         self.addCleanup(self.x.close)  # runs after the program is ended (clean-ups run in reverse)
         self._runs = 0
         self._starts = 0
+
+    def use(self, server):
+        """Registers a server (see servers.py) for the test's clean-up and gives it back."""
+        self.addCleanup(server.close)
+        return server
 
     def make_folder(self, files=None):
         """A fresh copy of the program folder, with DEFAULT_FILES and then files applied."""
@@ -477,14 +620,29 @@ class QuirbelTestCase(unittest.TestCase):
         path.mkdir(exist_ok=True)
         return path
 
+    def make_read_only(self, folder):
+        """Takes every write permission away from the folder and its files until the test ends (start
+        the program with unprivileged=True, or root writes there all the same)."""
+        folder = Path(folder)
+        modes = {p: p.lstat().st_mode & 0o7777 for p in (folder, *folder.iterdir()) if not p.is_symlink()}
+        for path, mode in modes.items():
+            path.chmod(mode & ~0o222)
+        self.addCleanup(lambda: [path.chmod(mode) for path, mode in modes.items()])
+
     def make_dir(self, name):
         """A fresh empty folder in the test's scratch space (removed at clean-up)."""
         path = self._root / name
-        path.mkdir()
+        path.mkdir(parents=True)
         return path
 
-    def start(self, files=None, cwd=None, env=None, folder=None):
-        """Starts the program in a scratch folder from another current directory; see the module doc."""
+    def start(self, files=None, cwd=None, env=None, folder=None, command=None, unprivileged=False):
+        """Starts the program in a scratch folder from another current directory; see the module doc.
+
+        command(folder) gives another command line that starts it (through a link, a launcher or
+        valgrind). unprivileged=True runs it as nobody when the tests run as root, so that a folder's
+        permissions hold for it. Whatever ends it, its standard error is read at clean-up: a
+        sanitizer's report, or a death by a signal, fails the test.
+        """
         folder = folder or self.make_folder(files)
         self._starts += 1
         run = self.make_dir(f"run{self._starts}")  # the run's own places, outside the program folder
@@ -496,11 +654,32 @@ class QuirbelTestCase(unittest.TestCase):
         for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME"):  # the user's own settings and collection stay out
             program_env.pop(name, None)
         program_env.update(env or {})
+        args = command(folder) if command else [str(folder / "quirbel")]
+        if unprivileged and _as_unprivileged():
+            args = _as_unprivileged() + args
+            nobody = pwd.getpwnam("nobody").pw_uid
+            home = Path(program_env["HOME"])
+            owned = [home, *home.rglob("*")] if home.is_relative_to(self._root) else []  # only the test's own
+            for path in (runtime, *owned):
+                os.lchown(path, nobody, -1)
         log_path = run / "log.txt"
         with open(log_path, "wb") as log:
-            proc = _spawn([str(folder / "quirbel")], cwd=cwd, env=program_env, stdout=log, stderr=subprocess.STDOUT)
-        self.addCleanup(_stop, proc)
-        return Program(proc, folder, Path(cwd), log_path)
+            proc = spawn(args, cwd=cwd, env=program_env, stdout=log, stderr=subprocess.STDOUT)
+        app = Program(proc, folder, Path(cwd), log_path)
+        self.addCleanup(self._check_ending, app)
+        self.addCleanup(self._stop_program, app)
+        return app
+
+    @staticmethod
+    def _stop_program(app):
+        app.stopped = stop(app.proc)
+
+    def _check_ending(self, app):
+        faults = app.faults()
+        if faults:
+            raise AssertionError("\n".join(faults))
+
+    # Boxes and the clipboard
 
     def read_box(self, title=BOX_TITLE, timeout=10):
         """Reads the message box with this title through its Ctrl+C copy."""
@@ -530,6 +709,61 @@ class QuirbelTestCase(unittest.TestCase):
         self.x.key("Return")
         wait_for(lambda: wid not in self.x.find_windows(title), timeout, what=f"box {title!r} to close")
 
+    @contextlib.contextmanager
+    def no_box(self, title=BOX_TITLE, timeout=10):
+        """Checks that what the block does brings no box up. The program handles one input after the
+        other, so once a Copy Joke chosen after the block has answered, every key of the block has
+        been handled: a box that came up on the way was seen, or stands in Copy Joke's way."""
+        watch = self.x.watch_window(title)
+        yield
+        copied = self.copy_joke(timeout)
+        watch.stop()
+        self.assertFalse(watch.seen or self.x.find_windows(title), f"a box {title!r} came up")
+        self.assertNotEqual(copied, b"", "Copy Joke gave nothing back: the program did not answer")
+
+    # The menu commands, by keyboard as a user chooses them
+
+    def new_joke(self):
+        self.x.key("alt+f", "Return")  # New Joke, the File menu's first item, has no access key
+
+    def print_joke(self):
+        self.x.key("alt+f", "Down", "Return")  # Print Joke, the File menu's second item, has no access key
+
+    def exit(self, app=None):
+        """File > Exit; with the run given, waits for it to end and checks that it ended well (code 0)."""
+        self.x.key("alt+f", "x")
+        if app is not None:
+            self.assertEqual(app.wait_exit(), 0, app.log())
+
+    def open_find(self):
+        """Search > Find...; gives the input box's window once it shows."""
+        self.x.key("alt+s", "f")
+        return self.x.wait_window(SEARCH_TITLE)
+
+    def find(self, text):
+        """Search > Find..., the text typed into the box and Return; waits until the box has gone."""
+        self.open_find()
+        self.x.type(text)
+        self.x.key("Return")
+        self.x.wait_no_window(SEARCH_TITLE)
+
+    def find_next(self):
+        self.x.key("alt+s", "n")
+
+    def censorship(self, item):
+        """Options > Censorship > item (its caption without the access key's "&": "All", "Lawyer"...),
+        by arrow keys: some access keys stand twice in the submenu (H, T), and choose nothing there."""
+        self.x.key("alt+o", "c", *["Down"] * CENSORSHIP_ITEMS.index(item), "Return")
+
+    def sound(self):
+        self.x.key("alt+o", "s")  # Options > Sound
+
+    def about(self):
+        self.x.key("alt+h", "Return")  # About..., the Help menu's first item, has no access key
+
+    def censorship_help(self):
+        self.x.key("alt+h", "Down", "Return")  # Censorship..., the Help menu's second item, has no access key
+
     def screenshot(self, name):
         """Saves a screenshot of the whole screen into the build tree and gives its path."""
         folder = shots_dir()
@@ -542,3 +776,7 @@ class QuirbelTestCase(unittest.TestCase):
         """Every file under folder (relative path -> bytes)."""
         folder = Path(folder)
         return {str(p.relative_to(folder)): p.read_bytes() for p in sorted(folder.rglob("*")) if p.is_file()}
+
+
+# Older names, kept for the tests written against them.
+_spawn, _stop = spawn, stop

@@ -6,7 +6,6 @@ from harness import MAIN_TITLE
 
 LAWYER_JOKE = "My lawyer charges by the hour, so he tells very long jokes."
 PLAIN_JOKE = "A clock on the wall kept perfect time until somebody looked at it."
-ALL = b'" 131070"\r\n'
 
 
 class CensorshipTest(harness.QuirbelTestCase):
@@ -17,17 +16,17 @@ class CensorshipTest(harness.QuirbelTestCase):
         self.assertFalse(main_seen.seen, "the main window showed before the warning was closed")
         self.assertTrue(box.text.startswith("WARNING\n\nMany of the jokes displayed by this program"), box.text)
         self.assertIn("\n\nWe thank you for trying this software", box.text)
-        self.assertEqual((app.folder / "censor.dat").read_bytes(), ALL)
+        self.assertEqual((app.folder / "censor.dat").read_bytes(), harness.CENSOR_ALL)
         self.close_box()
         self.x.wait_window(MAIN_TITLE)
-        self.assertEqual(self.copy_joke(), b"CENSORED\r\n")
+        self.assertEqual(self.copy_joke(), harness.copied("CENSORED"))
 
     def test_a_stored_zero_warns_not_and_censors_nothing(self):
-        app = self.start(files={"censor.dat": b'" 0"\r\n', "quirbl.dat": harness.collection(LAWYER_JOKE)})
+        app = self.start(files={"censor.dat": harness.CENSOR_NONE, "quirbl.dat": harness.collection(LAWYER_JOKE)})
         self.x.wait_window(MAIN_TITLE)
-        self.assertEqual(self.x.find_windows("Quirbel"), [])
-        self.assertEqual(self.copy_joke(), LAWYER_JOKE.encode() + b"\r\n")
-        self.assertEqual((app.folder / "censor.dat").read_bytes(), b'" 0"\r\n')
+        self.assertEqual(self.x.find_windows(harness.BOX_TITLE), [])
+        self.assertEqual(self.copy_joke(), harness.copied(LAWYER_JOKE))
+        self.assertEqual((app.folder / "censor.dat").read_bytes(), harness.CENSOR_NONE)
 
     def test_a_category_switched_by_keyboard_is_stored_at_once(self):
         app = self.start(files={"quirbl.dat": harness.collection(PLAIN_JOKE)})
@@ -35,26 +34,26 @@ class CensorshipTest(harness.QuirbelTestCase):
         stored = app.folder / "censor.dat"
         # Options > Censorship > Lawyer, by the access keys alone.
         self.x.key("alt+o", "c", "l")
-        harness.wait_for(lambda: stored.read_bytes() == b'" 2048"\r\n', 5, what="censor.dat to hold 2048")
+        harness.wait_for(lambda: stored.read_bytes() == harness.censor_dat(2048), 5, what="censor.dat to hold 2048")
         self.x.key("alt+o", "c", "b")
-        harness.wait_for(lambda: stored.read_bytes() == b'" 2050"\r\n', 5, what="censor.dat to hold 2050")
+        harness.wait_for(lambda: stored.read_bytes() == harness.censor_dat(2050), 5, what="censor.dat to hold 2050")
         self.screenshot("two-categories")
         # The joke shown is not filtered again by a change of the marks.
-        self.assertEqual(self.copy_joke(), PLAIN_JOKE.encode() + b"\r\n")
-        self.x.key("alt+f", "x")
-        self.assertEqual(app.wait_exit(), 0)
-        self.assertEqual(stored.read_bytes(), b'" 2050"\r\n')
+        self.assertEqual(self.copy_joke(), harness.copied(PLAIN_JOKE))
+        self.exit(app)
+        self.assertEqual(stored.read_bytes(), harness.censor_dat(2050))
 
     def test_the_stored_categories_survive_a_restart(self):
-        folder = self.make_folder({"censor.dat": b'" 2050"\r\n', "quirbl.dat": harness.collection(LAWYER_JOKE)})
+        folder = self.make_folder({"censor.dat": harness.censor_dat(2050),
+                                   "quirbl.dat": harness.collection(LAWYER_JOKE)})
         self.start(folder=folder)
         self.x.wait_window(MAIN_TITLE)
-        self.assertEqual(self.copy_joke(), b"CENSORED\r\n")
+        self.assertEqual(self.copy_joke(), harness.copied("CENSORED"))
         # Lawyer unchecked from the menu, then a new joke is shown uncensored.
-        self.x.key("alt+o", "c", "l")
-        harness.wait_for(lambda: (folder / "censor.dat").read_bytes() == b'" 2"\r\n', 5, what="censor.dat")
-        self.x.key("alt+f", "Return")  # New Joke, the File menu's first item
-        self.assertEqual(self.copy_joke(), LAWYER_JOKE.encode() + b"\r\n")
+        self.censorship("Lawyer")
+        harness.wait_for(lambda: (folder / "censor.dat").read_bytes() == harness.censor_dat(2), 5, what="censor.dat")
+        self.new_joke()
+        self.assertEqual(self.copy_joke(), harness.copied(LAWYER_JOKE))
 
 
 if __name__ == "__main__":

@@ -2,17 +2,17 @@
 reader finds through the accessibility tree (AT-SPI), the window on high-resolution screens, and the
 program installed for one user, started through its link and its menu entry, then taken away again.
 
-The screen reader's view is read by Debian's pyatspi (python3-pyatspi), in the system's Python, over
-a D-Bus session bus that each test starts for itself, as a desktop session would.
+The screen reader's view is read through atspi.py (Debian's pyatspi, over a D-Bus session bus that
+each test starts for itself, as a desktop session would). The make targets run with NO_DEPS=1: a
+test installs no package.
 """
 
-import json
 import math
 import os
 import subprocess
-import sys
 from pathlib import Path
 
+import atspi
 import harness
 from harness import MAIN_TITLE
 
@@ -24,84 +24,16 @@ OTHER_JOKE = "The library fined me for an overdue book on procrastination; I wil
 SETTINGS_FILES = {"censor.dat", "jokereg.dat"}  # written by the program beside itself
 APP_ID = "io.github.quirbel.Quirbel"
 ENTRY = f"{APP_ID}.desktop"  # the menu entry, named by the AppStream id
-
-# Writes the application's accessibility tree as JSON: role, name, description, text, extents,
-# states and children of every object, as a screen reader sees them.
-ATSPI_TREE = r"""
-import json, sys, pyatspi
-
-def node(acc):
-    out = {"role": acc.getRoleName(), "name": acc.name or "", "description": acc.description or ""}
-    try:
-        out["text"] = acc.queryText().getText(0, -1)
-    except NotImplementedError:
-        pass
-    try:
-        e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        out["extents"] = [e.x, e.y, e.width, e.height]
-    except NotImplementedError:
-        pass
-    states = acc.getState()
-    out["focused"] = states.contains(pyatspi.STATE_FOCUSED)
-    out["children"] = [node(acc.getChildAtIndex(i)) for i in range(acc.childCount)]
-    return out
-
-desktop = pyatspi.Registry.getDesktop(0)
-apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
-print(json.dumps([node(a) for a in apps if a is not None and a.name == sys.argv[1]]))
-"""
-
-_atspi_python = []
-
-
-def atspi_python():
-    """The Python that has pyatspi: Debian's own, which the test's interpreter need not be."""
-    if not _atspi_python:
-        for python in ("/usr/bin/python3", sys.executable):
-            if subprocess.run([python, "-c", "import pyatspi"], stderr=subprocess.DEVNULL).returncode == 0:
-                _atspi_python.append(python)
-                break
-        else:
-            raise AssertionError("no Python with pyatspi (Debian's python3-pyatspi)")
-    return _atspi_python[0]
-
-
-def walk(node):
-    yield node
-    for child in node["children"]:
-        yield from walk(child)
+walk = atspi.walk
 
 
 class DesktopTestCase(harness.QuirbelTestCase):
     def accessibility_bus(self):
-        """Starts a D-Bus session with the accessibility bus on it; gives the environment with which a
-        program and a screen reader meet there."""
-        runtime = self.make_dir("bus")
-        runtime.chmod(0o700)  # the accessibility bus puts its socket here, not into the home folder
-        env = dict(self.x.env, XDG_RUNTIME_DIR=str(runtime))
-        _, address = harness.spawn_announcing(
-            lambda fd: ["dbus-daemon", "--session", "--nofork", f"--print-address={fd}"], "its address",
-            on_start=lambda bus: self.addCleanup(harness._stop, bus), env=env, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        env["DBUS_SESSION_BUS_ADDRESS"] = address
-        # Qt joins the accessibility bus only when it is there as the program starts; a desktop session
-        # starts it at login, here the first request does.
-        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                        "org.a11y.Bus.GetAddress"], env=env, check=True, stdout=subprocess.DEVNULL, timeout=10)
-        self.bus_env = env
-        return {"DBUS_SESSION_BUS_ADDRESS": env["DBUS_SESSION_BUS_ADDRESS"], "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+        return atspi.bus(self)
 
     def accessible_tree(self):
-        """The program's accessibility tree once the display is in it (the program registers itself
-        with the screen readers' registry a moment after its window shows)."""
-
-        def tree():
-            out = subprocess.run([atspi_python(), "-c", ATSPI_TREE, "Quirbel"], env=self.bus_env,
-                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=20).stdout
-            apps = json.loads(out or b"[]")
-            return apps[0] if len(apps) == 1 and self.joke_node(apps[0]) else None
-
-        return harness.wait_for(tree, 10, interval=0.2, what="the program in the accessibility tree")
+        """The program's accessibility tree once the display is in it."""
+        return atspi.tree(self, self.joke_node)
 
     @staticmethod
     def joke_node(tree):
@@ -138,7 +70,7 @@ class ScreenReaderTest(DesktopTestCase):
 
         # The display's text follows each new joke.
         for _ in range(30):
-            self.x.key("alt+f", "Return")  # New Joke, the File menu's first item
+            self.new_joke()
             now = self.copy_joke().decode()[:-2]
             if now != shown:
                 break
@@ -163,12 +95,10 @@ class Screen:
         return tuple(self.rgb[i:i + 3])
 
 
-class HighResolutionTest(DesktopTestCase):
-    """At 192 dots per inch, told by the X server (Xft.dpi): the program sees twice as many pixels to
-    the inch; the subclasses reach 120 dots per inch, and both through Qt's own scale factor."""
+class ResolutionChecks:
+    """The window at a resolution told by the X server (Xft.dpi) or by Qt's own scale factor; the
+    table RESOLUTIONS below makes one test class of each row (each needs an X server of its own)."""
 
-    screen = (2560, 1600)
-    dpi = 192
     scale = None  # QT_SCALE_FACTOR
 
     def test_the_window_is_half_the_screen_centred_and_the_display_covers_it_with_text_to_scale(self):
@@ -232,21 +162,16 @@ class HighResolutionTest(DesktopTestCase):
         self.assertTrue(1.0 <= (tops[1] - tops[0]) / em <= 1.5, (tops, em))
 
 
-class At120DpiTest(HighResolutionTest):
-    screen = (1280, 1024)
-    dpi = 120
-
-
-class ScaleFactor2Test(HighResolutionTest):
-    screen = (2048, 1536)
-    dpi = 96
-    scale = "2"
-
-
-class ScaleFactor125Test(HighResolutionTest):
-    screen = (1280, 1024)
-    dpi = 96
-    scale = "1.25"
+# Name: (screen, dots per inch, QT_SCALE_FACTOR).
+RESOLUTIONS = {
+    "At96DpiTest": ((1024, 768), 96, None),
+    "At120DpiTest": ((1280, 1024), 120, None),
+    "At192DpiTest": ((2560, 1600), 192, None),  # twice as many pixels to the inch
+    "ScaleFactor2Test": ((2048, 1536), 96, "2"),
+    "ScaleFactor125Test": ((1280, 1024), 96, "1.25"),
+}
+for _name, (_screen, _dpi, _scale) in RESOLUTIONS.items():
+    globals()[_name] = type(_name, (ResolutionChecks, DesktopTestCase), {"screen": _screen, "dpi": _dpi, "scale": _scale})
 
 
 class InstallTest(DesktopTestCase):
@@ -257,26 +182,20 @@ class InstallTest(DesktopTestCase):
         # A make of its own, not a sub-make of one that may be running the tests.
         env = {k: v for k, v in os.environ.items() if k not in ("MAKEFLAGS", "MFLAGS", "MAKELEVEL")}
         result = subprocess.run(list(args), env=env, cwd=REPO, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                timeout=120)
+                                timeout=300)
         self.assertEqual(result.returncode, 0, result.stdout.decode(errors="replace"))
         return result.stdout.decode(errors="replace")
 
     def make(self, target, **variables):
         return self.run_tool("make", "--no-print-directory", target, f"BUILD={self.build}", f"PREFIX={self.prefix}",
-                             f"AUTOSTART_DIR={self.autostart}", *(f"{k}={v}" for k, v in variables.items()))
+                             f"AUTOSTART_DIR={self.autostart}", "NO_DEPS=1", *(f"{k}={v}" for k, v in variables.items()))
 
     def tree(self):
         return {str(p.relative_to(self.prefix)) + ("/" if p.is_dir() and not p.is_symlink() else "")
                 for p in self.prefix.rglob("*")}
 
     def launch(self, args, cwd):
-        self.launches = getattr(self, "launches", 0) + 1
-        runtime = self.make_dir(f"runtime{self.launches}")
-        runtime.chmod(0o700)
-        env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
-        proc = harness._spawn(args, cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(harness._stop, proc)
-        return proc
+        return self.start(folder=self.prefix / "lib/quirbel", cwd=cwd, command=lambda folder: args).proc
 
     def exit_program(self, wid):
         """File > Exit; gives the id of the process that owned the window, once it has gone."""
@@ -305,6 +224,7 @@ class InstallTest(DesktopTestCase):
                      "share/icons/hicolor/scalable/apps/", "share/icons/hicolor/scalable/apps/quirbel.svg",
                      f"share/applications/{ENTRY}", "share/metainfo/", f"share/metainfo/{APP_ID}.metainfo.xml",
                      "share/man/", "share/man/man6/", "share/man/man6/quirbel.6",
+                     "bin/quirbel-collect", "share/man/man1/", "share/man/man1/quirbel-collect.1.gz",
                      "lib/quirbel/install-manifest.txt"} | {
             f"lib/quirbel/{name}" for name in built}
         self.assertEqual(self.tree() - before, installed)

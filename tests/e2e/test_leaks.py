@@ -8,8 +8,6 @@ run under valgrind: the test says so and skips.
 """
 
 import os
-import signal
-import subprocess
 import xml.etree.ElementTree as ET
 
 import harness
@@ -22,27 +20,9 @@ SLOW = 120  # seconds: valgrind slows the program down many times over
 class LeakTest(harness.QuirbelTestCase):
     def run_under_valgrind(self, folder, reports):
         """Starts the program from the folder under memcheck, one XML report a process in reports."""
-        runtime = self.make_dir("runtime")
-        os.chmod(runtime, 0o700)
-        env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
         args = ["valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite",
                 "--num-callers=50", "--xml=yes", f"--xml-file={reports}/%p.xml", str(folder / "quirbel")]
-        log = open(self.make_dir("log") / "valgrind.txt", "wb")
-        self.addCleanup(log.close)
-        proc = subprocess.Popen(args, cwd=self.make_dir("cwd"), env=env, stdout=log, stderr=subprocess.STDOUT,
-                                start_new_session=True)
-        self.addCleanup(self.stop, proc)
-        return proc
-
-    @staticmethod
-    def stop(proc):
-        if proc.poll() is None:
-            proc.send_signal(signal.SIGTERM)
-            try:
-                proc.wait(10)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
+        return self.start(folder=folder, command=lambda folder: args)
 
     @staticmethod
     def made_by(frames, folder):
@@ -59,16 +39,16 @@ class LeakTest(harness.QuirbelTestCase):
 
     def test_start_new_joke_and_exit_lose_nothing_from_the_programs_code(self):
         # Sound on: the laugh at start loads the sound module too (no audio server is needed).
-        folder = self.make_folder({"quirbl.dat": harness.collection(*JOKES), "jokereg.dat": bytes(128) + b"\xff\xff"})
+        folder = self.make_folder({"quirbl.dat": harness.collection(*JOKES), "jokereg.dat": harness.SOUND_ON})
         exe = folder / "quirbel"
         if b"__asan_init" in exe.read_bytes():
             self.skipTest("the program is built with AddressSanitizer, which valgrind cannot run")
         reports = self.make_dir("memcheck")
-        proc = self.run_under_valgrind(folder, reports)
+        app = self.run_under_valgrind(folder, reports)
         self.x.wait_window(MAIN_TITLE, timeout=SLOW)
-        self.x.key("alt+f", "Return")  # New Joke
-        self.x.key("alt+f", "x")
-        self.assertEqual(proc.wait(SLOW), 0)
+        self.new_joke()
+        self.exit()
+        self.assertEqual(app.wait_exit(SLOW), 0, app.log())
 
         ours, lost_elsewhere = [], 0
         errors = [e for path in sorted(reports.iterdir()) for e in ET.parse(path).getroot().iter("error")]

@@ -8,14 +8,10 @@ offered: the modules are loaded all the same, and the real printout and the real
 tests/e2e/test_output.py's and test_sound.py's.
 """
 
-import subprocess
 from pathlib import Path
 
 import harness
-from harness import MAIN_TITLE
-
-ON = bytes(128) + b"\xff\xff"
-OFF = bytes(128) + b"\x00\x00"
+from harness import MAIN_TITLE, SOUND_OFF, SOUND_ON
 JOKE = "The drummer locked his keys in the car. Also the bass player."
 MODULES = ("libquirbel_sound.so", "libquirbel_print.so")
 QT_LIBRARIES = ("libQt6Multimedia.so", "libQt6PrintSupport.so")
@@ -38,23 +34,13 @@ class ModulesTest(harness.QuirbelTestCase):
         nowhere = self.make_dir("no-servers")
         self.env = {"CUPS_SERVER": str(nowhere / "cups.sock"), "PULSE_SERVER": f"unix:{nowhere}/pulse"}
 
-    def print_joke(self):
-        self.x.key("alt+f", "Down", "Return")  # Print Joke, the File menu's second item, has no access key
-
-    def new_joke(self):
-        self.x.key("alt+f", "Return")
-
     def test_each_module_is_loaded_at_its_first_use_from_the_folder_the_link_leads_to(self):
-        folder = self.make_folder({"quirbl.dat": harness.collection(JOKE), "jokereg.dat": OFF})
+        folder = self.make_folder({"quirbl.dat": harness.collection(JOKE), "jokereg.dat": SOUND_OFF})
         link = self.make_dir("bin") / "quirbel"
         link.symlink_to(folder / "quirbel")
-        runtime = self.make_dir("runtime")
-        runtime.chmod(0o700)
-        env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime), **self.env)
-        proc = harness._spawn([str(link)], cwd=self.make_dir("cwd"), env=env, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-        self.addCleanup(harness._stop, proc)
         boxes = self.x.watch_window(harness.BOX_TITLE)
+        app = self.start(folder=folder, env=self.env, command=lambda folder: [str(link)])
+        proc = app.proc
         self.x.wait_window(MAIN_TITLE)
 
         at_start = loaded(proc.pid)
@@ -69,8 +55,8 @@ class ModulesTest(harness.QuirbelTestCase):
         self.assertTrue(named(now, "libQt6PrintSupport.so"))
         self.assertEqual(named(now, "libquirbel_sound.so") | named(now, "libQt6Multimedia.so"), set())
 
-        self.x.key("alt+o", "s")  # sound on: the switch itself plays nothing
-        harness.wait_for(lambda: (folder / "jokereg.dat").read_bytes()[128:130] == b"\xff\xff", 5,
+        self.sound()  # on: the switch itself plays nothing
+        harness.wait_for(lambda: (folder / "jokereg.dat").read_bytes() == SOUND_ON, 5,
                          what="the switch to be stored")
         self.assertEqual(named(loaded(proc.pid), "libquirbel_sound.so"), set())
         self.new_joke()
@@ -81,11 +67,10 @@ class ModulesTest(harness.QuirbelTestCase):
 
         boxes.stop()
         self.assertFalse(boxes.seen, "a message box came up")
-        self.x.key("alt+f", "x")
-        self.assertEqual(proc.wait(10), 0)
+        self.exit(app)
 
     def test_a_folder_without_its_modules_plays_and_prints_nothing_and_says_nothing(self):
-        files = {"quirbl.dat": harness.collection(JOKE), "jokereg.dat": ON, **{name: None for name in MODULES}}
+        files = {"quirbl.dat": harness.collection(JOKE), "jokereg.dat": SOUND_ON, **{name: None for name in MODULES}}
         boxes = self.x.watch_window(harness.BOX_TITLE)
         app = self.start(files, env=self.env)  # sound on: a laugh at start-up
         self.x.wait_window(MAIN_TITLE)
@@ -100,8 +85,7 @@ class ModulesTest(harness.QuirbelTestCase):
         files = loaded(app.proc.pid)
         for name in MODULES + QT_LIBRARIES:
             self.assertEqual(named(files, name), set())
-        self.x.key("alt+f", "x")
-        self.assertEqual(app.wait_exit(), 0)
+        self.exit(app)
 
 
 if __name__ == "__main__":

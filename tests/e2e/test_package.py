@@ -19,7 +19,8 @@ from pathlib import Path
 
 import harness
 from harness import MAIN_TITLE, BOX_TITLE
-from test_faults import FaultTest, WARNING_START
+
+WARNING_START = "WARNING\n\nMany of the jokes displayed by this program may be found to be offensive to some."
 
 REPO = Path(__file__).resolve().parents[2]
 APP_ID = "io.github.quirbel.Quirbel"
@@ -138,7 +139,7 @@ class PackageFileTest(unittest.TestCase):
 
 
 @needs("dpkg-deb")
-class ExtractedPackageTest(FaultTest):
+class ExtractedPackageTest(harness.QuirbelTestCase):
     """The package unpacked into a scratch root, its program folder read-only, used by two users."""
 
     def setUp(self):
@@ -191,17 +192,10 @@ class ExtractedPackageTest(FaultTest):
         self.assertEqual((os.listdir(cwd), os.listdir(env["HOME"])), ([], []))
 
     def launch(self, home):
-        """Starts the command of the package as the user of this home, through its link."""
-        self.launches = getattr(self, "launches", 0) + 1
-        runtime = self.make_dir(f"runtime{self.launches}")
-        runtime.chmod(0o700)
-        env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime), HOME=str(home))
-        for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME"):
-            env.pop(name, None)
-        proc = harness._spawn([str(self.root / "usr/games/quirbel")], cwd=self.make_dir(f"cwd{self.launches}"),
-                              env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(harness._stop, proc)
-        return harness.Program(proc, self.program, None, self.root / "none")
+        """Starts the command of the package as a user (nobody, when the tests run as root) whose home
+        this is, through its link."""
+        return self.start(folder=self.program, env={"HOME": str(home)}, unprivileged=True,
+                          command=lambda folder: [str(self.root / "usr/games/quirbel")])
 
     def first_run(self, home):
         app = self.launch(home)
@@ -214,23 +208,23 @@ class ExtractedPackageTest(FaultTest):
     def later_run(self, home):
         watch = self.x.watch_window(BOX_TITLE)
         app = self.launch(home)
-        self.x.wait_window(MAIN_TITLE)
-        self.assertNoBox()
+        with self.no_box():
+            self.x.wait_window(MAIN_TITLE)
         watch.stop()
         self.assertFalse(watch.seen, "a box came up at a later start")
         return app
 
     def test_two_users_of_a_read_only_program_folder_keep_their_own_settings(self):
-        self.mount_read_only(self.program)
+        self.make_read_only(self.program)
         before = self.folder_files(self.program)
         ann, bob = self.make_dir("ann"), self.make_dir("bob")
         ann_settings, bob_settings = ann / ".config/quirbel", bob / ".config/quirbel"
 
         # Ann's first start: the warning; she lets Lawyer through and switches the sound on.
         app = self.first_run(ann)
-        self.x.key("alt+o", "c", "l")
-        self.x.key("alt+o", "s")
-        self.assertNoBox()
+        with self.no_box():
+            self.censorship("Lawyer")
+            self.sound()
         self.exit(app)
         self.assertEqual((ann_settings / "censor.dat").read_bytes(), LAWYER_FREE)
         self.assertEqual((ann_settings / "jokereg.dat").read_bytes()[128:130], ON)
@@ -238,7 +232,7 @@ class ExtractedPackageTest(FaultTest):
 
         # Bob's first start: the warning too, whatever Ann chose; he lets Blonde through.
         app = self.first_run(bob)
-        self.x.key("alt+o", "c", "b")
+        self.censorship("Blonde")
         self.exit(app)
         self.assertEqual((bob_settings / "censor.dat").read_bytes(), BLONDE_FREE)
         self.assertEqual((bob_settings / "jokereg.dat").read_bytes()[128:], b"")  # made empty at start
@@ -249,8 +243,8 @@ class ExtractedPackageTest(FaultTest):
                                                 (bob, bob_settings, BLONDE_FREE, ON)):
             with self.subTest(home=home.name):
                 app = self.later_run(home)
-                self.x.key("alt+o", "s")
-                self.assertNoBox()
+                with self.no_box():
+                    self.sound()
                 self.exit(app)
                 self.assertEqual((settings / "censor.dat").read_bytes(), censored)
                 self.assertEqual((settings / "jokereg.dat").read_bytes()[128:130], after)
@@ -259,7 +253,7 @@ class ExtractedPackageTest(FaultTest):
 
 @unittest.skipUnless(os.environ.get("CI") == "true" and os.geteuid() == 0 and shutil.which("apt-get"),
                      "installs on the machine itself: only under CI (CI=true), as root, with apt-get")
-class InstalledPackageTest(FaultTest):
+class InstalledPackageTest(harness.QuirbelTestCase):
     """apt-get install of the package, the program started from its menu entry by a user, apt-get purge."""
 
     def packages(self):

@@ -9,32 +9,18 @@ import subprocess
 import harness
 from harness import MAIN_TITLE, BOX_TITLE
 
-SEARCH_TITLE = "Quirbel Search"
-
 # The text is whole in jokes 5 and 9 only, in other cases; near misses elsewhere.
 JOKES = ["One.", "Two needl.", "Three eedle.", "Four nee dle.", "Five: a NeeDLE here.", "Six.", "Seven.",
          "Eight.", "needle nine", "Ten: un CAF\xc9 noir."]
 
 
-def clip(joke):
-    """What Copy Joke puts on the clipboard for a joke, as another program reads it."""
-    return (joke + "\r\n").encode("utf-8")
+clip = harness.copied
 
 
 class SearchTest(harness.QuirbelTestCase):
     def start_searching(self):
         self.start(files={"quirbl.dat": harness.collection(*JOKES)})
         self.main = self.x.wait_window(MAIN_TITLE)
-
-    def find(self, text):
-        self.x.key("alt+s", "f")
-        self.x.wait_window(SEARCH_TITLE)
-        self.x.type(text)
-        self.x.key("Return")
-        self.x.wait_no_window(SEARCH_TITLE)
-
-    def find_next(self):
-        self.x.key("alt+s", "n")
 
     def highlighted_pixels(self, name):
         """How many pixels of the window's client area show a colour, not black, white or grey:

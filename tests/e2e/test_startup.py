@@ -10,38 +10,6 @@ SHOWN = 'The waiter said "Soup of the day, café style" and brought yesterday\'s
 ONE_JOKE = {"quirbl.dat": harness.collection(JOKE)}
 DECOY = harness.collection("This joke lies in the current directory, not beside the program.")
 
-COPY_MISSING = "Edit > Copy Joke puts nothing on the clipboard yet"
-
-
-class WindowTest(harness.QuirbelTestCase):
-    def test_window_comes_up_half_the_screen_wide_and_centred(self):
-        self.start(files=ONE_JOKE)
-        wid = self.x.wait_window(MAIN_TITLE)
-        self.screenshot("window")
-        client = self.x.geometry(wid)
-        left, right, top, bottom = self.x.frame_extents(wid)
-        outer = harness.Rect(client.x - left, client.y - top, client.width + left + right,
-                             client.height + top + bottom)
-        # The program sizes the window before openbox has framed it, so the frame may
-        # count on either side of the sums: allow its thickness, and no more.
-        slack_x, slack_y = left + right + 2, top + bottom + 2
-        half = self.x.width / 2
-        self.assertLessEqual(abs(client.width - half), slack_x, (client, outer))
-        self.assertLessEqual(abs(outer.width - half), slack_x, (client, outer))
-        self.assertLessEqual(abs(outer.x + outer.width / 2 - self.x.width / 2), slack_x / 2 + 1, (client, outer))
-        self.assertLessEqual(abs(outer.y + outer.height / 2 - self.x.height / 2), slack_y / 2 + 1, (client, outer))
-        # Its outer height is the design height of 4056 twips, at the screen's resolution, less the
-        # title bar, menu bar and frame (together well under 60 pixels).
-        design = 4056 * self.x.dpi / 1440
-        self.assertTrue(design - 60 <= outer.height <= design, (client, outer, design))
-
-
-class WindowAt120DpiTest(WindowTest):
-    """Twips convert at the screen's own resolution: the window is still half the screen wide."""
-
-    screen = (1280, 1024)
-    dpi = 120
-
 
 class StartupTest(harness.QuirbelTestCase):
     def test_shows_the_joke_of_its_own_folder_from_another_current_directory(self):
@@ -49,15 +17,12 @@ class StartupTest(harness.QuirbelTestCase):
         (elsewhere / "quirbl.dat").write_bytes(DECOY)
         self.start(files=ONE_JOKE, cwd=elsewhere)
         self.x.wait_window(MAIN_TITLE)
-        copied = self.copy_joke()
-        if copied == b"":
-            self.skipTest(COPY_MISSING)
-        self.assertEqual(copied, SHOWN.encode() + b"\r\n")
+        self.assertEqual(self.copy_joke(), harness.copied(SHOWN))
 
     def test_about_box(self):
         app = self.start(files=ONE_JOKE)
         main = self.x.wait_window(MAIN_TITLE)
-        self.x.key("alt+h", "Return")  # About..., the Help menu's first item, has no access key
+        self.about()
         box = self.read_box()
         self.assertEqual(box.title, "Quirbel")
         lines = box.text.split("\n")
@@ -92,16 +57,13 @@ class StartupTest(harness.QuirbelTestCase):
         self.x.wait_window(MAIN_TITLE)
         harness.wait_for(lambda: watch.seen, 2, what="the watcher to see the window")  # it can see it
         self.assertTrue(app.running())
-        copied = self.copy_joke()
-        if copied == b"":
-            self.skipTest(COPY_MISSING)
-        self.assertEqual(copied, b"JokeText\r\n")
+        self.assertEqual(self.copy_joke(), harness.copied("JokeText"))
 
 
 class ShutdownTest(harness.QuirbelTestCase):
     def test_exit_and_close_end_the_program_and_write_nothing(self):
         ways = {
-            "File > Exit": lambda wid: self.x.key("alt+f", "x"),
+            "File > Exit": lambda wid: self.exit(),
             "close button": self.x.click_close_button,
             "Alt+F4": lambda wid: self.x.key("alt+F4"),
         }

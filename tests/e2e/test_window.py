@@ -29,11 +29,11 @@ class WindowResizeTest(harness.QuirbelTestCase):
         g = self.x.geometry(self.main)
         shot = self.screenshot(name)
         corner = self.pixels(shot, g.x + g.width - 4, g.y + g.height - 4, 4, 4)  # bottom right, 4 x 4
-        edge, inside = corner[15], corner[10]
-        bottom_row, right_column = corner[12:16], corner[3::4]
         left = self.pixels(shot, g.x, g.y + g.height - 4, 3, 1)  # bottom left
         if len(corner) < 16 or len(left) < 3:
             return False  # the window is not (wholly) on the screen yet, as while it is restored
+        edge, inside = corner[15], corner[10]
+        bottom_row, right_column = corner[12:16], corner[3::4]
         # Inside the bottom right corner lies the display's vertical scroll bar, not its frame line.
         return (edge != WHITE and inside != edge and all(p == edge for p in bottom_row + right_column)
                 and left[0] == edge and left[2] == WHITE)

@@ -17,6 +17,7 @@
 #include "jokes/record_file.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "support/read_records.h"
 #include "support/reset_program.h"
 
 namespace {
@@ -78,13 +79,7 @@ protected:
     static void SetUpTestSuite() {
         std::ifstream in(QUIRBEL_SHIPPED_COLLECTION, std::ios::binary);
         bytes_ = std::string(std::istreambuf_iterator<char>(in), {});
-        jokes::RecordFile file;
-        jokes::OpenRecords(file, QUIRBEL_SHIPPED_COLLECTION);
-        std::string text;
-        while (!jokes::AtEnd(file)) {
-            jokes::TakeRecord(file, text);
-            jokes_.push_back(text);
-        }
+        jokes_ = testing_support::ReadRecords(QUIRBEL_SHIPPED_COLLECTION);
     }
     static std::string bytes_;
     static std::vector<std::string> jokes_;  // in their stored form

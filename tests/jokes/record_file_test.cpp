@@ -4,23 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
+#include "support/read_records.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
 using testing_support::ScratchDir;
 
-std::vector<std::string> ReadAll(const std::string& name) {
-    jokes::RecordFile file;
-    jokes::OpenRecords(file, name);
-    std::vector<std::string> records;
-    std::string text;
-    while (!jokes::AtEnd(file)) {
-        jokes::TakeRecord(file, text);
-        records.push_back(text);
-    }
-    return records;
-}
+std::vector<std::string> ReadAll(const std::string& name) { return testing_support::ReadRecords(name); }
 
 // The same records, each as a view where it lies (copied only where it must be).
 std::vector<std::string> ReadAllAsViews(const std::string& name) {

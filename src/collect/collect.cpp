@@ -1,0 +1,278 @@
+// One run of quirbel-collect: the sources listed, the output opened beside the collection,
+// each source checked (text or binary, UTF-8 or Latin-1) and then split into jokes, each
+// joke kept or left out for one reason, and the new collection renamed into place.
+#include "collect/collect.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <unordered_set>
+
+#include "collect/options.h"
+#include "collect/output.h"
+#include "collect/sources.h"
+#include "collect/split.h"
+#include "collect/text_check.h"
+#include "jokes/jokes.h"
+#include "jokes/record_file.h"
+#include "jokes/record_writer.h"
+#include "platform/ansi.h"
+#include "platform/failure.h"
+
+namespace collect {
+namespace {
+
+constexpr const char* kName = "quirbel-collect: ";
+constexpr size_t kReadSize = 64 * 1024;
+
+bool IsAscii(const std::string& text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    for (; end - p >= 8; p += 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ull) return false;
+    }
+    for (; p < end; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80) return false;
+    return true;
+}
+
+struct Counts {
+    long held = 0;  // records the output held before (--append)
+    long written = 0, empty = 0, repeated = 0, tooLong = 0, outside = 0, overLimit = 0;
+};
+
+struct Run {
+    const Options& options;
+    std::ostream& err;
+    Output output;
+    Counts counts;
+    std::unordered_set<std::string> kept;  // every joke the collection holds, stored form
+    std::string record;
+
+    void Consider(JokeText& joke) {
+        if (joke.tooLong) {
+            ++counts.tooLong;
+            return;
+        }
+        if (joke.text.empty()) {
+            ++counts.empty;
+            return;
+        }
+        // Most jokes are ASCII, the same in both character sets: only the others are converted.
+        std::string stored;
+        if (IsAscii(joke.text)) {
+            stored = std::move(joke.text);
+        } else if (std::optional<std::string> ansi = platform::AnsiFromUtf8(joke.text)) {
+            stored = std::move(*ansi);
+        } else {
+            ++counts.outside;
+            return;
+        }
+        jokes::StoreQuotes(stored);
+        if (kept.count(stored)) {
+            ++counts.repeated;
+            return;
+        }
+        // At the program's limit nothing more is kept, so memory stays bounded too.
+        if (counts.held + counts.written >= jokes::kMaxJokes) {
+            ++counts.overLimit;
+            return;
+        }
+        record.clear();
+        jokes::AppendRecord(record, stored);
+        Write(output, record);
+        kept.insert(std::move(stored));
+        ++counts.written;
+    }
+};
+
+std::string Reason(int err) { return std::strerror(err); }
+
+// Closes a file on every way out.
+struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+};
+
+// Reads the whole open file from its start to check it; gives the check.
+TextCheck CheckFile(int fd, const std::string& name, int copyTo = -1) {
+    TextCheck check;
+    std::unique_ptr<char[]> buffer(new char[kReadSize]);
+    for (;;) {
+        ssize_t n = ::read(fd, buffer.get(), kReadSize);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw SourceError(name + ": cannot read: " + Reason(errno));
+        }
+        if (n == 0) break;
+        CheckBytes(check, {buffer.get(), static_cast<size_t>(n)});
+        for (ssize_t done = 0; copyTo >= 0 && done < n;) {
+            ssize_t w = ::write(copyTo, buffer.get() + done, n - done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) throw SourceError(name + ": cannot keep a copy to read: " + Reason(errno));
+            done += w;
+        }
+    }
+    EndCheck(check);
+    return check;
+}
+
+// Standard input is read twice too, from a copy in a file that has no name, beside the
+// collection (on its file system, where there is room for what it will hold).
+int CopyOfStandardInput(const std::string& folder, TextCheck& check) {
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        std::string name = folder + "/.quirbel-collect-input.XXXXXX";
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) throw SourceError("standard input: cannot keep a copy to read: " + Reason(errno));
+        ::unlink(name.c_str());
+    }
+    try {
+        check = CheckFile(STDIN_FILENO, "standard input", fd);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    return fd;
+}
+
+void ReadSource(Run& run, const std::string& source) {
+    const bool standardInput = source == "-";
+    const std::string name = standardInput ? "standard input" : source;
+    TextCheck check;
+    int fd;
+    if (standardInput) {
+        fd = CopyOfStandardInput(FolderOf(run.output.path), check);
+    } else {
+        fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
+        if (IsOutput(run.output, fd)) {
+            ::close(fd);
+            throw SourceError(name + ": is the collection being written; give another file with -o");
+        }
+    }
+    Closer closer{fd};
+    if (!standardInput) check = CheckFile(fd, name);
+    if (check.nul) throw SourceError(name + ": a binary file (it holds NUL bytes), not text");
+    const Encoding encoding = check.utf8 ? Encoding::Utf8 : Encoding::Latin1;
+    if (!check.utf8) run.err << kName << name << ": not UTF-8, read as Latin-1\n";
+    // UTF-8's byte order mark is the file's, not the first joke's.
+    if (::lseek(fd, check.utf8 && check.bom ? 3 : 0, SEEK_SET) < 0)
+        throw SourceError(name + ": cannot read: " + Reason(errno));
+    try {
+        SplitJokes(fd, run.options.layout, encoding, run.options.maxLength,
+                   [&run](JokeText& joke) { run.Consider(joke); });
+    } catch (const std::system_error& e) {
+        throw SourceError(name + ": cannot read: " + Reason(e.code().value()));
+    }
+}
+
+// --append: the collection's own bytes first, as they are, and its jokes counted as kept.
+void KeepWhatItHolds(Run& run) {
+    const std::string& path = run.output.path;
+    try {
+        jokes::RecordFile file;
+        jokes::OpenRecords(file, path);
+        std::string text;
+        while (!jokes::AtEnd(file)) {
+            jokes::TakeRecord(file, text);
+            run.kept.insert(text);
+            ++run.counts.held;
+        }
+    } catch (const platform::Failure& f) {
+        throw OutputError("cannot read " + path + " to add to it: " + f.what());
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw OutputError("cannot read " + path + " to add to it: " + Reason(errno));
+    Closer closer{fd};
+    std::string buffer(kReadSize, '\0');
+    char last = '\n';
+    for (;;) {
+        ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw OutputError("cannot read " + path + " to add to it: " + Reason(errno));
+        if (n == 0) break;
+        Write(run.output, {buffer.data(), static_cast<size_t>(n)});
+        last = buffer[n - 1];
+    }
+    // A last line without its line end would run into the first new record.
+    if (last != '\n') Write(run.output, "\r\n");
+}
+
+void Summary(const Run& run, std::ostream& err) {
+    const Counts& c = run.counts;
+    if (c.written > 0) {
+        err << kName << c.written << (c.written == 1 ? " joke" : " jokes") << " written to " << run.output.path;
+        if (run.options.append) err << ", after the " << c.held << " it held";
+        err << "\n";
+    }
+    err << kName << "left out: " << c.empty << " empty, " << c.repeated << " repeated, " << c.tooLong
+        << " too long, " << c.outside << " with characters outside Windows-1252, " << c.overLimit
+        << " over the limit of " << jokes::kMaxJokes << " jokes\n";
+    if (c.overLimit > 0)
+        err << kName << "the collection is full: Quirbel reads at most " << jokes::kMaxJokes << " jokes, so "
+            << c.overLimit << " more were left out\n";
+}
+
+void NothingWritten(std::ostream& err, const std::string& path) {
+    err << kName << "nothing written";
+    struct stat st;
+    if (!path.empty() && ::stat(path.c_str(), &st) == 0) err << "; " << path << " is left as it was";
+    err << "\n";
+}
+
+}  // namespace
+
+int Collect(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options options;
+    std::string error;
+    if (!ParseOptions(args, options, error)) {
+        err << kName << error << "\nTry 'quirbel-collect --help' for more information.\n";
+        return kUsage;
+    }
+    if (options.help) {
+        out << HelpText();
+        return kWritten;
+    }
+    if (options.version) {
+        out << "quirbel-collect (Quirbel) " QUIRBEL_VERSION "\n";
+        return kWritten;
+    }
+
+    Run run{options, err, {}, {}, {}, {}};
+    run.kept.reserve(jokes::kMaxJokes);
+    std::string path = options.output;
+    try {
+        if (path.empty()) path = DefaultOutput();
+        const std::vector<std::string> files = ListSources(options.sources, options.recursive);
+        if (options.output.empty()) MakeFolderFor(path);
+        OpenOutput(run.output, path);
+        path = run.output.path;
+        if (options.append && run.output.existed) KeepWhatItHolds(run);
+        for (const std::string& file : files) ReadSource(run, file);
+        if (run.counts.written == 0) {
+            Summary(run, err);
+            err << kName << "no jokes to write\n";
+            NothingWritten(err, path);
+            return kFailed;
+        }
+        Commit(run.output);
+    } catch (const std::exception& e) {
+        err << kName << e.what() << "\n";
+        NothingWritten(err, path);
+        return kFailed;
+    }
+    Summary(run, err);
+    return kWritten;
+}
+
+}  // namespace collect

@@ -1,0 +1,131 @@
+// Writing the collection beside itself and renaming it into place.
+#include "collect/output.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/user_folders.h"
+
+namespace collect {
+namespace {
+
+constexpr size_t kFlushSize = 1 << 20;
+
+std::string Reason(int err) { return std::strerror(err); }
+
+std::string Home() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return home;
+    if (const passwd* pw = ::getpwuid(::getuid())) return pw->pw_dir;
+    throw OutputError("cannot find your home folder: HOME is not set");
+}
+
+void Flush(Output& output) {
+    const char* p = output.pending.data();
+    size_t left = output.pending.size();
+    while (left > 0) {
+        ssize_t n = ::write(output.fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw OutputError("cannot write " + output.path + ": " + Reason(errno));
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    output.pending.clear();
+}
+
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string DefaultOutput() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const std::string base = platform::XdgBaseFolder(data ? data : "", Home(), "/.local/share");
+    return base + "/" + platform::kUserFolderName + "/quirbl.dat";
+}
+
+void MakeFolderFor(const std::string& file) {
+    const std::string folder = FolderOf(file);
+    for (size_t at = 1; at <= folder.size(); ++at) {
+        if (at != folder.size() && folder[at] != '/') continue;
+        const std::string step = folder.substr(0, at);
+        if (::mkdir(step.c_str(), 0700) != 0 && errno != EEXIST)
+            throw OutputError("cannot make the folder " + step + ": " + Reason(errno));
+    }
+}
+
+Output::~Output() {
+    if (fd >= 0) ::close(fd);
+    if (!temporary.empty()) ::unlink(temporary.c_str());
+}
+
+void OpenOutput(Output& output, const std::string& path) {
+    output.path = path;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        // Replace the file the link names, and keep the link.
+        char resolved[PATH_MAX];
+        if (::realpath(path.c_str(), resolved)) output.path = resolved;
+    }
+    if (::stat(output.path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) throw OutputError(output.path + ": is a folder, not a collection file");
+        output.existed = true;
+        output.device = st.st_dev;
+        output.inode = st.st_ino;
+        output.mode = st.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        throw OutputError("cannot write " + output.path + ": " + Reason(errno));
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        output.mode = 0666 & ~mask;
+    }
+    const std::string folder = FolderOf(output.path);
+    const size_t slash = output.path.rfind('/');
+    const std::string name = slash == std::string::npos ? output.path : output.path.substr(slash + 1);
+    std::string temporary = folder + "/." + name + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) throw OutputError("cannot write " + output.path + ": " + Reason(errno));
+    output.fd = fd;
+    output.temporary = temporary;
+    output.pending.reserve(kFlushSize + 64 * 1024);
+}
+
+bool IsOutput(const Output& output, int fd) {
+    struct stat st;
+    return output.existed && ::fstat(fd, &st) == 0 && st.st_dev == output.device && st.st_ino == output.inode;
+}
+
+void Write(Output& output, std::string_view bytes) {
+    output.pending.append(bytes);
+    if (output.pending.size() >= kFlushSize) Flush(output);
+}
+
+void Commit(Output& output) {
+    Flush(output);
+    if (::fchmod(output.fd, output.mode) != 0 || ::fsync(output.fd) != 0)
+        throw OutputError("cannot write " + output.path + ": " + Reason(errno));
+    if (::close(output.fd) != 0) {
+        output.fd = -1;
+        throw OutputError("cannot write " + output.path + ": " + Reason(errno));
+    }
+    output.fd = -1;
+    if (::rename(output.temporary.c_str(), output.path.c_str()) != 0)
+        throw OutputError("cannot replace " + output.path + ": " + Reason(errno));
+    output.temporary.clear();
+}
+
+}  // namespace collect

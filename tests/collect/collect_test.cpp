@@ -1,0 +1,358 @@
+// quirbel-collect's run as its user meets it: sources in a scratch folder, the collection
+// read back with the program's own record reader, the summary read from its text.
+#include "collect/collect.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "jokes/record_file.h"
+#include "support/read_records.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+using testing_support::ScratchDir;
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result Collect(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = collect::Collect(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Records(const std::string& name) { return testing_support::ReadRecords(name); }
+
+// The summary's figures, read from its text.
+struct Counts {
+    long written = 0, empty = 0, repeated = 0, tooLong = 0, outside = 0, overLimit = 0;
+    bool operator==(const Counts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Counts& c) {
+    return os << "{written " << c.written << ", empty " << c.empty << ", repeated " << c.repeated << ", too long "
+              << c.tooLong << ", outside " << c.outside << ", over the limit " << c.overLimit << "}";
+}
+
+Counts Summary(const std::string& err) {
+    Counts c;
+    std::smatch m;
+    if (std::regex_search(err, m, std::regex(R"(: (\d+) jokes? written to )"))) c.written = std::stol(m[1]);
+    if (!std::regex_search(err, m,
+                           std::regex(R"(left out: (\d+) empty, (\d+) repeated, (\d+) too long, (\d+) with )"
+                                      R"(characters outside Windows-1252, (\d+) over the limit of 32767 jokes)")))
+        ADD_FAILURE() << "no summary in: " << err;
+    else {
+        c.empty = std::stol(m[1]);
+        c.repeated = std::stol(m[2]);
+        c.tooLong = std::stol(m[3]);
+        c.outside = std::stol(m[4]);
+        c.overLimit = std::stol(m[5]);
+    }
+    return c;
+}
+
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// ---- How a source becomes jokes ----
+
+struct JokeCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::string source;
+    std::vector<std::string> records;  // as the collection stores them
+    Counts counts;
+};
+
+class Jokes : public ::testing::TestWithParam<JokeCase> {};
+
+TEST_P(Jokes, AreJoinedCleanedAndCounted) {
+    ScratchDir dir;
+    dir.Write("source", GetParam().source);
+    std::vector<std::string> args = GetParam().options;
+    args.insert(args.end(), {"-o", "out.dat", "source"});
+    const Result r = Collect(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Records("out.dat"), GetParam().records);
+    EXPECT_EQ(Summary(r.err), GetParam().counts) << r.err;
+    // Every record is one quoted line ended by CR LF.
+    std::string expected;
+    for (const std::string& record : GetParam().records) expected += "\"" + record + "\"\r\n";
+    EXPECT_EQ(dir.Read("out.dat"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Jokes,
+    ::testing::Values(
+        JokeCase{"FortuneRecords", {}, "One.\n%\nTwo\nlines.\n%\n", {"One.", "Two lines."}, {2}},
+        JokeCase{"SpacesAndTabsBecomeOne", {}, "  a \t b  \n\t c  \n", {"a b c"}, {1}},
+        JokeCase{"CrLfLineEnds", {}, "a\r\nb\r\n%\r\nc\r\n", {"a b", "c"}, {2}},
+        JokeCase{"LastLineWithoutLineEnd", {}, "a\n%\nb", {"a", "b"}, {2}},
+        JokeCase{"OnlyASinglePercentSeparates", {}, "a\n% \n%%\nb%\n%\nc\n", {"a % %% b%", "c"}, {2}},
+        JokeCase{"PercentLinesAtBothEndsMakeNoJoke", {}, "%\na\n%\n", {"a"}, {1}},
+        JokeCase{"EmptyAndBlankJokes", {}, "a\n%\n%\n  \n%\nb\n", {"a", "b"}, {2, 2}},
+        JokeCase{"ExactRepeatsAfterJoining", {}, "a  b\n%\na\nb\n%\nA b\n", {"a b", "A b"}, {2, 0, 1}},
+        JokeCase{"QuotesStoredAsByte127", {}, "He said \"hi\".\n", {"He said \x7Fhi\x7F."}, {1}},
+        JokeCase{"ControlCharactersDropped", {}, "a\bb\x1b[1mc\x7f\rd\fe\n", {"ab[1mcde"}, {1}},
+        JokeCase{"Utf8IntoWindows1252", {}, "Caf\xC3\xA9 \xE2\x82\xAC" "5 \xE2\x80\x9Cok\xE2\x80\x9D \xC2\xA0" "x\n",
+                 {"Caf\xE9 \x80" "5 \x93ok\x94 \xA0" "x"}, {1}},
+        JokeCase{"Utf8C1ControlsDropped", {}, "a\xC2\x85" "b\xC2\x9F\n", {"ab"}, {1}},
+        JokeCase{"Latin1WhenNotUtf8", {}, "caf\xE9\n%\nna\xEFve \x93q\x94\n", {"caf\xE9", "na\xEF" "ve q"}, {2}},
+        JokeCase{"OutsideWindows1252LeftOut", {}, "\xD0\x9F\xD1\x80\xD0\xB8\n%\nok\n%\n\xE2\x82\xAC and \xCE\xA9\n",
+                 {"ok"}, {1, 0, 0, 0, 2}},
+        JokeCase{"ByteOrderMarkIsNoText", {}, "\xEF\xBB\xBF" "first\n%\nsecond\n", {"first", "second"}, {2}},
+        JokeCase{"Lines", {"--lines"}, "a\n\nb\n  b \nc", {"a", "b", "c"}, {3, 1, 1}},
+        JokeCase{"Paragraphs", {"--paragraphs"}, "\na\nb\n\n\n c\n \t\r\nd\n%\n", {"a b", "c", "d %"}, {3}},
+        JokeCase{"MaxLengthInCharacters", {"--max-length=5"},
+                 "12345\n%\n123456\n%\n12\n45\n%\n\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\n%\n  1234  \n",
+                 {"12345", "12 45", "\xE9\xE9\xE9\xE9\xE9", "1234"}, {4, 0, 0, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Jokes, ALineOrRecordOfMegabytesIsWrittenWhole) {
+    ScratchDir dir;
+    const std::string big(8 << 20, 'x');
+    dir.Write("source", "short\n%\n" + big + "\n" + big + "\n%\nend\n");
+    const Result r = Collect({"-o", "out.dat", "source"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Records("out.dat"), (std::vector<std::string>{"short", big + " " + big, "end"}));
+}
+
+// ---- Folders ----
+
+TEST(Folders, TakeFortuneFilesInNameOrderAndSubfoldersOnlyWhenAsked) {
+    ScratchDir dir;
+    std::filesystem::create_directories("f/sub");
+    dir.Write("f/b", "b1\n%\nb2\n");
+    dir.Write("f/a", "a1\n");
+    dir.Write("f/a.dat", std::string("\0\0\0\x02 index", 10));
+    ASSERT_EQ(::symlink("a", "f/a.u8"), 0);
+    dir.Write("f/.hidden", "hidden\n");
+    dir.Write("f/sub/c", "c1\n");
+
+    Result r = Collect({"-o", "out.dat", "f"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Records("out.dat"), (std::vector<std::string>{"a1", "b1", "b2"}));
+    r = Collect({"-o", "out.dat", "--recursive", "f"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Records("out.dat"), (std::vector<std::string>{"a1", "b1", "b2", "c1"}));
+}
+
+// ---- Bad input: a clear message, and the collection as it was ----
+
+struct BadSource {
+    const char* name;
+    std::string source;     // a path in the scratch folder
+    const char* message;    // what the message says after the source's name
+};
+
+class BadSources : public ::testing::TestWithParam<BadSource> {};
+
+TEST_P(BadSources, FailWithTheSourceNamedAndLeaveTheCollectionAsItWas) {
+    ScratchDir dir;
+    const std::string before = "\"old joke\"\r\n";
+    dir.Write("out.dat", before);
+    ASSERT_EQ(::chmod("out.dat", 0640), 0);
+    dir.Write("good", "new joke\n");
+    dir.Write("binary", std::string("GIF89a\0\0\x01", 9));
+    std::filesystem::create_directories("empty/sub");
+    dir.Write("empty/only.dat", "x");
+
+    for (bool append : {false, true}) {
+        std::vector<std::string> args = {"-o", "out.dat", "good", GetParam().source};
+        if (append) args.push_back("--append");
+        const Result r = Collect(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(GetParam().source + ": " + GetParam().message), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("nothing written; out.dat is left as it was"), std::string::npos) << r.err;
+        EXPECT_EQ(dir.Read("out.dat"), before);
+        struct stat st;
+        ASSERT_EQ(::stat("out.dat", &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0640u);
+        EXPECT_EQ(FolderNames("."), (std::vector<std::string>{"binary", "empty", "good", "out.dat"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadSources,
+    ::testing::Values(BadSource{"Missing", "missing", "cannot read: No such file or directory"},
+                      BadSource{"Binary", "binary", "a binary file (it holds NUL bytes), not text"},
+                      BadSource{"FolderWithoutFortuneFiles", "empty",
+                                "no fortune files in the folder (its subfolders are read with --recursive)"},
+                      BadSource{"TheOutputItself", "out.dat", "is the collection being written"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Output, NothingToWriteLeavesNoFile) {
+    ScratchDir dir;
+    dir.Write("source", "%\n \n%\n\xD0\x96\n");
+    const Result r = Collect({"-o", "out.dat", "source"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("no jokes to write"), std::string::npos) << r.err;
+    EXPECT_EQ(Summary(r.err), (Counts{0, 1, 0, 0, 1}));
+    EXPECT_FALSE(dir.Exists("out.dat"));
+    EXPECT_EQ(FolderNames("."), std::vector<std::string>{"source"});
+}
+
+TEST(Output, ReplacesTheCollectionKeepingItsModeAndLeavesNoTemporaryFile) {
+    ScratchDir dir;
+    dir.Write("out.dat", "\"old\"\r\n");
+    ASSERT_EQ(::chmod("out.dat", 0604), 0);
+    dir.Write("source", "new\n");
+    const Result r = Collect({"-o", "out.dat", "source"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Records("out.dat"), std::vector<std::string>{"new"});
+    struct stat st;
+    ASSERT_EQ(::stat("out.dat", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0604u);
+    EXPECT_EQ(FolderNames("."), (std::vector<std::string>{"out.dat", "source"}));
+}
+
+TEST(Output, AppendKeepsTheBytesItHeldAndLeavesOutTheirRepeats) {
+    ScratchDir dir;
+    // A hand-made collection: a record without quotes, and no line end after the last one.
+    const std::string held = "\"old \x7Fone\x7F\"\r\nplain, rest\r\n\"dup\"";
+    dir.Write("out.dat", held);
+    dir.Write("source", "dup\n%\nold \"one\"\n%\nplain\n%\nnew\n");
+    const Result r = Collect({"--append", "-o", "out.dat", "source"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.Read("out.dat"), held + "\r\n\"new\"\r\n");
+    EXPECT_NE(r.err.find("1 joke written to out.dat, after the 3 it held"), std::string::npos) << r.err;
+    EXPECT_EQ(Summary(r.err), (Counts{1, 0, 3}));
+}
+
+TEST(Output, StopsAtTheProgramsLimitAndStillWritesAReadableCollection) {
+    ScratchDir dir;
+    std::string source;
+    for (int n = 1; n <= 32767 + 3; ++n) source += "Joke " + std::to_string(n) + "\n%\n";
+    source += "Joke 1\n";  // a repeat still counts as one
+    dir.Write("source", source);
+    Result r = Collect({"-o", "out.dat", "source"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Summary(r.err), (Counts{32767, 0, 1, 0, 0, 3}));
+    EXPECT_NE(r.err.find("Quirbel reads at most 32767 jokes, so 3 more were left out"), std::string::npos) << r.err;
+    const std::vector<std::string> records = Records("out.dat");
+    ASSERT_EQ(records.size(), 32767u);
+    EXPECT_EQ(records.back(), "Joke 32767");
+
+    // Appending to a collection near the limit fills it up.
+    dir.Write("few", "Joke 32768\n%\nJoke 32769\n%\nJoke 32770\n");
+    std::filesystem::copy_file("out.dat", "near.dat");
+    std::string near = dir.Read("near.dat");
+    near.resize(near.size() - std::string("\"Joke 32767\"\r\n\"Joke 32766\"\r\n").size());
+    dir.Write("near.dat", near);
+    r = Collect({"-a", "-o", "near.dat", "few"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Summary(r.err), (Counts{2, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(Records("near.dat").size(), 32767u);
+}
+
+// ---- Where the collection goes by default ----
+
+struct DefaultPlace {
+    const char* name;
+    const char* dataHome;  // nullptr: unset; a relative one is ignored, as XDG says
+    const char* expected;  // under the scratch folder
+};
+
+class DefaultOutput : public ::testing::TestWithParam<DefaultPlace> {};
+
+TEST_P(DefaultOutput, IsTheUsersOwnCollectionWithItsFoldersMade) {
+    ScratchDir dir;
+    dir.Write("source", "joke\n");
+    const std::string home = dir.path() + "/home", data = dir.path() + "/data";
+    const char* oldHome = std::getenv("HOME");
+    const char* oldData = std::getenv("XDG_DATA_HOME");
+    const std::string savedHome = oldHome ? oldHome : "", savedData = oldData ? oldData : "";
+    ::setenv("HOME", home.c_str(), 1);
+    if (!GetParam().dataHome) ::unsetenv("XDG_DATA_HOME");
+    else if (std::string(GetParam().dataHome) == "DATA") ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    else ::setenv("XDG_DATA_HOME", GetParam().dataHome, 1);
+    const Result r = Collect({"source"});
+    oldHome ? ::setenv("HOME", savedHome.c_str(), 1) : ::unsetenv("HOME");
+    oldData ? ::setenv("XDG_DATA_HOME", savedData.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string expected = dir.path() + "/" + GetParam().expected;
+    EXPECT_EQ(Records(expected), std::vector<std::string>{"joke"});
+    EXPECT_NE(r.err.find("1 joke written to " + expected + "\n"), std::string::npos) << r.err;
+    struct stat st;
+    ASSERT_EQ(::stat((expected.substr(0, expected.rfind('/'))).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DefaultOutput,
+                         ::testing::Values(DefaultPlace{"DataHome", "DATA", "data/quirbel/quirbl.dat"},
+                                           DefaultPlace{"Unset", nullptr, "home/.local/share/quirbel/quirbl.dat"},
+                                           DefaultPlace{"Empty", "", "home/.local/share/quirbel/quirbl.dat"},
+                                           DefaultPlace{"Relative", "data", "home/.local/share/quirbel/quirbl.dat"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The command line ----
+
+struct Usage {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class WrongUsage : public ::testing::TestWithParam<Usage> {};
+
+TEST_P(WrongUsage, EndsWithStatus2AndWritesNothing) {
+    ScratchDir dir;
+    dir.Write("source", "joke\n");
+    std::vector<std::string> args = GetParam().args;
+    const Result r = Collect(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, std::string("quirbel-collect: ") + GetParam().message +
+                         "\nTry 'quirbel-collect --help' for more information.\n");
+    EXPECT_EQ(FolderNames("."), std::vector<std::string>{"source"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WrongUsage,
+    ::testing::Values(Usage{"NoSource", {"-o", "out.dat"}, "no source given"},
+                      Usage{"UnknownOption", {"--bogus", "source"}, "unknown option '--bogus'"},
+                      Usage{"UnknownFlag", {"-ax", "source"}, "unknown option '-x'"},
+                      Usage{"OutputWithoutFile", {"source", "-o"}, "option '-o' needs a value"},
+                      Usage{"BothLayouts", {"--lines", "--paragraphs", "source"},
+                            "--lines and --paragraphs cannot be given together"},
+                      Usage{"LengthZero", {"--max-length=0", "source"},
+                            "--max-length needs a whole number of characters above 0, not '0'"},
+                      Usage{"LengthNotANumber", {"--max-length", "-5", "source"},
+                            "--max-length needs a whole number of characters above 0, not '-5'"},
+                      Usage{"FlagWithValue", {"--append=yes", "source"}, "option '--append' takes no value"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
+    Result r = Collect({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("Usage: quirbel-collect [OPTION]... SOURCE...\n", 0), 0u) << r.out;
+    EXPECT_EQ(r.err, "");
+    r = Collect({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(std::regex_match(r.out, std::regex("quirbel-collect \\(Quirbel\\) [0-9]+\\.[0-9]+\n"))) << r.out;
+}
+
+TEST(CommandLine, SourcesAfterDoubleDashMayBeginWithADash) {
+    ScratchDir dir;
+    dir.Write("-a", "dash\n");
+    const Result r = Collect({"-o", "out.dat", "--", "-a"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Records("out.dat"), std::vector<std::string>{"dash"});
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+"""The servers that the end-to-end tests start for themselves: a PulseAudio server with a null sink
+and its recorder, and a CUPS scheduler with a cups-pdf queue. Each runs in a scratch folder of its
+own, is started through the harness (so a signal to the run ends it too) and ends with close();
+register it with the test's clean-up through QuirbelTestCase.use::
+
+    pulse = self.use(servers.PulseServer())
+    rec = pulse.record()
+    app = self.start(files=..., env=pulse.program_env())
+    pulse.wait_stream_end(pulse.wait_stream_start())
+    sound = rec.stop()
+
+Python 3 standard library only.
+"""
+
+import math
+import os
+import re
+import shutil
+import subprocess
+import threading
+import time
+from collections import namedtuple
+from pathlib import Path
+
+import harness
+
+Sound = namedtuple("Sound", "seconds rms peak frequency")
+
+
+class PulseServer:
+    """pulseaudio with one null sink "test", listening on a socket of its own.
+
+    It tells which playback streams come and go (`pactl subscribe`): the program's laughs are
+    the streams other than the one the server keeps for itself.
+    """
+
+    def __init__(self):
+        self.root = harness.make_temp("quirbel-pulse-")
+        self.root.chmod(0o700)
+        (self.root / "home").mkdir()
+        self.socket = self.root / "native"
+        # As root pulseaudio wants XDG_RUNTIME_DIR; its own HOME keeps it off the user's.
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=str(self.root), HOME=str(self.root / "home"),
+                        PULSE_SERVER=f"unix:{self.socket}")
+        self._events = []  # (kind, sink-input index) in the order the server told them
+        self._lines = 0  # lines that pactl subscribe has written
+        self._changed = threading.Condition()
+        self._procs = []
+        self._keeper_index = None
+        try:
+            with open(self.root / "pulseaudio.log", "wb") as log:
+                self.proc = self._spawn(
+                    ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                     "--use-pid-file=no", "-L", f"module-native-protocol-unix auth-anonymous=1 socket={self.socket}",
+                     "-L", "module-null-sink sink_name=test", "-L", "module-always-sink"],
+                    stdout=log, stderr=subprocess.STDOUT)
+            harness.wait_for(self._ready, 10, what="pulseaudio to take clients")
+            subscriber = self._spawn(["pactl", "subscribe"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                     text=True)
+            threading.Thread(target=self._listen, args=(subscriber,), daemon=True).start()
+            # Subscribed once a client's coming is told (each pactl run is a client).
+            harness.wait_for(lambda: self._ready() and self._lines, 10, what="pactl subscribe to listen")
+            # The null sink renders ahead of time as far as its clients allow: 2 s without
+            # any. Its monitor hears a sound only when it is due, and a stream that stops
+            # takes back what was rendered ahead, so a stopped laugh would go unrecorded.
+            # A silent stream that asks for 20 ms keeps the sink close to real time.
+            self._spawn(["pacat", "--playback", "--latency-msec=20", "/dev/zero"], stdout=subprocess.DEVNULL,
+                        stderr=subprocess.DEVNULL)
+            self._keeper_index = self._wait(lambda: self._started()[:1], "the keeper's stream")[0]
+            harness.wait_for(lambda: self._lead() < 0.05, 10, what="the sink to run in real time")
+        except BaseException:
+            self.close()
+            raise
+
+    def _spawn(self, args, **popen):
+        proc = harness.spawn(args, env=self.env, **popen)
+        self._procs.append(proc)
+        return proc
+
+    def _ready(self):
+        if self.proc.poll() is not None:
+            raise RuntimeError("pulseaudio ended at start: " + (self.root / "pulseaudio.log").read_text())
+        return subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode == 0
+
+    def _listen(self, subscriber):
+        for line in subscriber.stdout:
+            self._lines += 1
+            m = re.match(r"Event '(new|remove)' on sink-input #(\d+)", line)
+            if m:
+                with self._changed:
+                    self._events.append((m.group(1), int(m.group(2))))
+                    self._changed.notify_all()
+
+    def _wait(self, predicate, what, timeout=20):
+        with self._changed:
+            if not self._changed.wait_for(predicate, timeout):
+                raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+            return predicate()
+
+    def _started(self):
+        return [index for kind, index in self._events if kind == "new"]
+
+    def _lead(self):
+        """How far ahead of real time the sink has rendered, in seconds."""
+        out = subprocess.run(["pactl", "list", "sinks"], env=self.env, capture_output=True, text=True).stdout
+        m = re.search(r"Latency: (\d+) usec", out)
+        return int(m.group(1)) / 1e6 if m else math.inf
+
+    def program_env(self):
+        """What the program needs to find this server."""
+        return {"PULSE_SERVER": f"unix:{self.socket}"}
+
+    def streams(self):
+        """The playback streams that clients other than the server's keeper have started so far, in order."""
+        with self._changed:
+            return [i for i in self._started() if i != self._keeper_index]
+
+    def wait_stream_start(self, count=1, timeout=20):
+        """Waits until count streams have started (see streams()) and gives the last one's index."""
+        return self._wait(lambda: self.streams()[count - 1:count], f"playback stream {count} to start", timeout)[0]
+
+    def playing(self, index):
+        with self._changed:
+            return ("new", index) in self._events and ("remove", index) not in self._events
+
+    def wait_stream_end(self, index, timeout=20):
+        """Waits until the stream has ended (its player let it go: the sound has played out or was stopped)."""
+        self._wait(lambda: ("remove", index) in self._events, f"playback stream #{index} to end", timeout)
+
+    def record(self):
+        return Recording(self)
+
+    def close(self):
+        for proc in reversed(self._procs):
+            harness.stop(proc)
+            if proc.stdout:
+                proc.stdout.close()
+        self._procs = []
+        harness.remove_temp(self.root)
+
+
+class Recording:
+    """parecord on the sink's monitor: silence, and the sounds as they play."""
+
+    TAIL = 0.3  # seconds of recording after the moment stop() is called, for the last sound to be in the file
+
+    def __init__(self, server):
+        self.server = server
+        self.path = server.root / f"recording{len(list(server.root.glob('recording*')))}.wav"
+        # A short latency, or parecord drops what it still holds when it is ended.
+        self.proc = server._spawn(["parecord", "-d", "test.monitor", "--latency-msec=20", "--file-format=wav",
+                                   str(self.path)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def connected():  # the stream is connected once the monitor's source shows a client recording from it
+            out = subprocess.run(["pactl", "list", "source-outputs"], env=server.env, capture_output=True,
+                                 text=True).stdout
+            return b"parecord" in out.encode() and re.search(r"Sample Specification: (\w+) (\d+)ch (\d+)Hz", out)
+
+        spec = harness.wait_for(connected, 5, what="parecord to record")
+        width = int(re.search(r"\d+", spec.group(1)).group(0)) // 8
+        self._bytes_per_second = width * int(spec.group(2)) * int(spec.group(3))
+
+    def stop(self):
+        """Ends the recording once it holds TAIL seconds more than now, and measures it with sox,
+        from the first sound to the last: its length, its RMS and its maximum amplitude, its rough
+        frequency (all 0 when it is silent)."""
+        now = self.path.stat().st_size
+        harness.wait_for(lambda: self.path.stat().st_size >= now + self.TAIL * self._bytes_per_second, 10,
+                         what="the recording to go on past the last sound")
+        harness.stop(self.proc)
+        return measure(self.path)
+
+
+def measure(path, *effects):
+    """Measures a recording with sox (after any further sox effects), from its first sound to its last."""
+    out = subprocess.run(["sox", str(path), "-n", "channels", "1", "silence", "1", "0.01", "0.5%", "reverse",
+                          "silence", "1", "0.01", "0.5%", "reverse", *effects, "stat"],
+                         capture_output=True, text=True).stderr
+
+    def field(name):
+        m = re.search(rf"^{name}:\s+(\S+)", out, re.M)
+        value = float(m.group(1)) if m else math.nan
+        return 0.0 if math.isnan(value) or value < 0 else value
+
+    return Sound(field("Length \\(seconds\\)"), field("RMS +amplitude"), field("Maximum +amplitude"),
+                 field("Rough +frequency"))
+
+
+def tone(path, frequency, seconds):
+    """Writes a sine tone at half the full amplitude as a wave file, so that a recording shows
+    which file played. A frequency "300-3000" sweeps. Gives the file's bytes."""
+    subprocess.run(["sox", "-n", "-r", "22050", "-c", "1", "-b", "16", str(path), "synth", str(seconds), "sine",
+                    str(frequency), "vol", "0.5"], check=True)
+    return Path(path).read_bytes()
+
+
+# ---- Printing ----
+
+QUEUE = "QuirbelPDF"
+CUPS_PDF_PPD = "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"
+
+
+def can_print():
+    """Why a CUPS queue of our own cannot run here, or None when it can. cups-pdf runs only as root,
+    and reads its settings from /etc/cups alone, so the scheduler runs in a mount namespace of its own
+    where the test's folder stands in for /etc/cups."""
+    if not shutil.which("cupsd") or not Path("/usr/lib/cups/backend/cups-pdf").exists():
+        return "cupsd or cups-pdf is not installed"
+    if os.geteuid() != 0:
+        return "cups-pdf, the printer that writes the printout to a file, runs only as root"
+    probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "mount", "--bind", "/tmp", "/mnt"],
+                           capture_output=True, text=True)
+    if probe.returncode != 0:
+        return "no mount namespace here for the scheduler's own /etc/cups: " + probe.stderr.strip()
+    return None
+
+
+class CupsServer:
+    """A cupsd of our own on a Unix socket, with a cups-pdf queue as the default printer, writing its
+    PDFs (and its log) into this server's folder.
+
+    Its folder is made at once (the socket's place is known before the scheduler runs) and lies
+    outside the test's scratch space: the scheduler runs its filters as lp, and they must reach the
+    spool below it. close() stops the scheduler and removes the folder.
+    """
+
+    def __init__(self):
+        self.root = harness.make_temp("quirbel-cups-")
+        os.chmod(self.root, 0o755)
+        self.socket = self.root / "cups.sock"
+        self.output = self.root / "pdf"
+        self.env = dict(os.environ, CUPS_SERVER=str(self.socket), HOME=str(self.root))
+        self._proc = None
+
+    def program_env(self):
+        """What the program needs to find this scheduler (its default printer is in our lpoptions)."""
+        return {"CUPS_SERVER": str(self.socket), "HOME": str(self.root)}
+
+    def start(self):
+        for name in ("serverroot", "spool", "cache", "state", "log", "etc", "pdf-spool"):
+            (self.root / name).mkdir()
+        (self.root / "cups-files.conf").write_text(
+            f"ServerRoot {self.root}/serverroot\nRequestRoot {self.root}/spool\nCacheDir {self.root}/cache\n"
+            f"StateDir {self.root}/state\nAccessLog {self.root}/log/access_log\nErrorLog {self.root}/log/error_log\n"
+            f"PageLog {self.root}/log/page_log\nPrintcap {self.root}/printcap\nSystemGroup root\n")
+        (self.root / "cupsd.conf").write_text(
+            f"Listen {self.socket}\nBrowsing No\nWebInterface No\nDefaultAuthType None\nLogLevel info\n"
+            "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+            "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+        # cups-pdf's settings, seen by it as /etc/cups/cups-pdf.conf: everything into our folder.
+        (self.root / "etc" / "cups-pdf.conf").write_text(
+            f"Out {self.output}\nSpool {self.root}/pdf-spool\nAnonDirName {self.output}\nLog {self.root}/log\n"
+            "LogType 3\nGrp root\n")
+        script = (f'mount --bind "{self.root}/etc" /etc/cups && exec cupsd -f -c "{self.root}/cupsd.conf" '
+                  f'-s "{self.root}/cups-files.conf"')
+        self._proc = harness.spawn(["unshare", "--mount", "--propagation", "private", "sh", "-c", script],
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        harness.wait_for(lambda: self._proc.poll() is None and self.run("lpstat", "-r", check=False)
+                         .startswith(b"scheduler is running"), 10, what="cupsd to run")
+        self.run("lpadmin", "-p", QUEUE, "-v", "cups-pdf:/", "-m", CUPS_PDF_PPD, "-E",
+                 "-o", "pdftops-renderer-default=pdftocairo")
+        self.run("lpadmin", "-d", QUEUE)
+        self.run("lpoptions", "-d", QUEUE)
+
+    def close(self):
+        if self._proc is not None:
+            harness.stop(self._proc)
+            self._proc = None
+        harness.remove_temp(self.root)
+
+    def run(self, *args, check=True):
+        result = subprocess.run(list(args), env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=20)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"{args} failed: {result.stderr.decode(errors='replace')}")
+        return result.stdout
+
+    def printouts(self):
+        """The PDFs written so far, oldest first."""
+        return sorted(self.output.glob("*.pdf"), key=lambda p: p.stat().st_mtime_ns) if self.output.exists() else []
+
+    def jobs(self, which):
+        """The queue's jobs, "completed" or "not-completed", as lpstat lists them."""
+        return self.run("lpstat", "-W", which, "-o", check=False).decode().splitlines()
+
+    def wait_printout(self, count=1, timeout=60):
+        """Waits for job number count to complete and cups-pdf to say it has written its file
+        (closed, with its owner and mode set), and gives that file."""
+
+        def done():
+            log = self.root / "log" / f"cups-pdf-{QUEUE}_log"
+            finished = log.read_text(errors="replace").count("PDF creation successfully finished") \
+                if log.exists() else 0
+            return finished >= count and len(self.jobs("completed")) >= count and not self.jobs("not-completed")
+
+        harness.wait_for(done, timeout, interval=0.1, what=f"printout {count} to be written")
+        return self.printouts()[count - 1]

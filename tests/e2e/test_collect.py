@@ -1,0 +1,330 @@
+"""quirbel-collect as a user meets it: the built command over Debian's fortune packages, read
+where Debian puts them, its summary checked against a count of our own, and the collection it
+writes shown by Quirbel in a real X server (Search > Find by a phrase of a fortune picked at
+test time, then Edit > Copy Joke). Also: standard input, a gigabyte source in bounded memory, a
+write that fails, the manual page, and the installed command.
+
+The count here reads the sources as the command's manual describes them, independently of the
+command's code: UTF-8, else Latin-1; records between lines holding a single %; lines joined by
+one space, spaces and tabs made one, control characters dropped; Windows-1252 or left out;
+repeats left out; at most 32767 jokes.
+"""
+
+import gzip
+import os
+import random
+import re
+import resource
+import shutil
+import signal
+import subprocess
+import tempfile
+import unicodedata
+import unittest
+from pathlib import Path
+
+import harness
+from harness import MAIN_TITLE
+
+REPO = Path(__file__).resolve().parents[2]
+FORTUNES = Path("/usr/share/games/fortunes")
+SEARCH_TITLE = "Quirbel Search"
+LIMIT = 32767
+SUMMARY = re.compile(r"left out: (\d+) empty, (\d+) repeated, (\d+) too long, (\d+) with characters outside "
+                     r"Windows-1252, (\d+) over the limit of 32767 jokes")
+WRITTEN = re.compile(r"quirbel-collect: (\d+) jokes? written to (.*)")
+
+
+def command():
+    return harness.program_dir() / "quirbel-collect"
+
+
+def run(*args, env=None, **kwargs):
+    return subprocess.run([str(command()), *map(str, args)], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          env=env, timeout=240, **kwargs)
+
+
+def summary(stderr):
+    """{written, empty, repeated, long, outside, over} from the command's summary."""
+    text = stderr.decode()
+    written = WRITTEN.search(text)
+    left = SUMMARY.search(text)
+    if not left:
+        raise AssertionError(f"no summary in {text!r}")
+    counts = dict(zip(("empty", "repeated", "long", "outside", "over"), map(int, left.groups())))
+    counts["written"] = int(written.group(1)) if written else 0
+    return counts
+
+
+# ---- The independent count ----
+
+def fortune_files(folder):
+    """The fortune files of a folder as a user of fortune knows them: not the .dat index, not the .u8 link."""
+    return [folder / name for name in sorted(os.listdir(folder))
+            if not name.startswith(".") and not name.endswith((".dat", ".u8")) and (folder / name).is_file()]
+
+
+def decoded(path):
+    data = path.read_bytes()
+    try:
+        text = data.decode("utf-8")
+    except UnicodeDecodeError:
+        text = data.decode("latin-1")
+    return text[1:] if text.startswith("\ufeff") else text
+
+
+def records(text):
+    """Each record's lines: between lines that hold a single % (a CR after it allowed)."""
+    lines = text.split("\n")
+    if lines[-1] == "":
+        lines.pop()
+    found, current, after_separator = [], [], False
+    for line in lines:
+        if line in ("%", "%\r"):
+            if current or after_separator:
+                found.append(current)
+            current, after_separator = [], True
+        else:
+            current.append(line)
+    if current:
+        found.append(current)
+    return found
+
+
+def joined(lines):
+    text = "".join(c for c in "\n".join(lines) if c in "\t\n" or unicodedata.category(c) != "Cc")
+    return re.sub(r"[ \t\n]+", " ", text).strip(" ")
+
+
+def expected(files):
+    """The counts, and the jokes written in order, as the manual page describes the command."""
+    counts = dict(written=0, empty=0, repeated=0, long=0, outside=0, over=0)
+    kept, jokes, left_out = set(), [], []
+    for path in files:
+        for lines in records(decoded(path)):
+            joke = joined(lines)
+            if not joke:
+                counts["empty"] += 1
+                continue
+            try:
+                stored = joke.encode("cp1252")
+            except UnicodeEncodeError:
+                counts["outside"] += 1
+                left_out.append(joke)
+                continue
+            if stored in kept:
+                counts["repeated"] += 1
+            elif len(kept) >= LIMIT:
+                counts["over"] += 1
+            else:
+                kept.add(stored)
+                jokes.append((joke, lines))
+    counts["written"] = len(jokes)
+    return counts, jokes, left_out
+
+
+def collection_bytes(jokes):
+    return b"".join(b'"' + joke.encode("cp1252").replace(b'"', b"\x7f") + b'"\r\n' for joke, _ in jokes)
+
+
+def need_package(path, package):
+    if not path.exists():
+        raise unittest.SkipTest(f"{path} is missing: Debian's {package} package is not installed (make deps)")
+
+
+def a_phrase(joke, collection_lower, rng):
+    """Four words of letters in a row from the joke that no other joke of the collection holds, or None."""
+    words = joke.split(" ")
+    starts = list(range(len(words) - 3))
+    rng.shuffle(starts)
+    for start in starts:
+        phrase = words[start:start + 4]
+        if all(re.fullmatch(r"[A-Za-z]{2,}", w) for w in phrase):
+            text = " ".join(phrase)
+            if collection_lower.count(text.lower().encode("cp1252")) == 1:
+                return text
+    return None
+
+
+class CollectionShownTest(harness.QuirbelTestCase):
+    """The collection that quirbel-collect writes from Debian's packages, shown by Quirbel."""
+
+    def collect_and_check(self, folder, *options):
+        out = self.make_dir("collected") / "quirbl.dat"
+        result = run("-o", out, *options, folder)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        counts, jokes, _ = expected(fortune_files(folder))
+        self.assertEqual(summary(result.stderr), counts, result.stderr)
+        self.assertIn(f"written to {out}\n", result.stderr.decode())
+        data = out.read_bytes()
+        self.assertEqual(data, collection_bytes(jokes))
+        return data, jokes
+
+    def find_and_copy(self, data, jokes, wanted):
+        """Quirbel on the collection finds a joke that wanted() picks by a phrase of it; gives the joke
+        and what Copy Joke then puts on the clipboard."""
+        seed = random.randrange(1 << 30)
+        rng = random.Random(seed)
+        lower = data.lower()
+        candidates = [(joke, lines) for joke, lines in jokes if wanted(joke, lines)]
+        rng.shuffle(candidates)
+        for joke, lines in candidates:
+            phrase = a_phrase(joke, lower, rng)
+            if phrase:
+                break
+        else:
+            self.fail("no joke with a phrase of its own to search for")
+        # Not the user's own collection, which a newer Quirbel may prefer: the program folder's.
+        self.start(files={"quirbl.dat": data}, env={"XDG_DATA_HOME": str(self.make_dir("data-home"))})
+        self.x.wait_window(MAIN_TITLE)
+        self.x.key("alt+s", "f")
+        self.x.wait_window(SEARCH_TITLE)
+        self.x.type(phrase)
+        self.x.key("Return")
+        self.x.wait_no_window(SEARCH_TITLE)
+        clip = (joke + "\r\n").encode("utf-8")
+        harness.wait_for(lambda: self.copy_joke() == clip, 10,
+                         what=f"the joke with {phrase!r} on the clipboard (seed {seed}): {joke!r}")
+        return joke, lines
+
+    def test_english_packages_counted_and_a_fortune_found_joined(self):
+        need_package(FORTUNES / "fortunes", "fortunes-min")
+        need_package(FORTUNES / "cookie", "fortunes")
+        data, jokes = self.collect_and_check(FORTUNES)
+        self.assertGreater(len(jokes), 10000)
+        # A fortune of several lines, so that the joining shows.
+        self.find_and_copy(data, jokes, lambda joke, lines: len(lines) >= 3)
+
+    def test_german_package_keeps_its_umlauts(self):
+        need_package(FORTUNES / "de", "fortunes-de")
+        data, jokes = self.collect_and_check(FORTUNES / "de")
+        umlauts = [joke for joke, _ in jokes if re.search("[äöüÄÖÜß]", joke)]
+        self.assertGreater(len(umlauts), 1000)
+        for byte in "äöüÄÖÜß".encode("cp1252"):
+            self.assertIn(bytes([byte]), data)
+        self.find_and_copy(data, jokes, lambda joke, lines: re.search("[äöüß]", joke))
+
+
+class CollectTest(unittest.TestCase):
+    """The command alone, without an X server."""
+
+    def setUp(self):
+        if not command().is_file():
+            self.fail(f"no built command at {command()} (give --program-dir)")
+        self.scratch = Path(tempfile.mkdtemp(prefix="quirbel-collect-"))
+        self.addCleanup(shutil.rmtree, self.scratch, ignore_errors=True)
+
+    def test_russian_package_leaves_out_every_joke_with_cyrillic(self):
+        need_package(FORTUNES / "ru", "fortunes-ru")
+        out = self.scratch / "ru.dat"
+        result = run("-o", out, FORTUNES / "ru")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        counts, jokes, left_out = expected(fortune_files(FORTUNES / "ru"))
+        self.assertEqual(summary(result.stderr), counts, result.stderr)
+        cyrillic = re.compile("[\u0400-\u04ff]")
+        self.assertGreater(sum(1 for joke in left_out if cyrillic.search(joke)), 10000)
+        # The few written wholly in Latin letters stay, and nothing of the Cyrillic ones does.
+        self.assertTrue(0 < len(jokes) < 100, len(jokes))
+        self.assertFalse(any(cyrillic.search(joke) for joke, _ in jokes))
+        self.assertEqual(out.read_bytes(), collection_bytes(jokes))
+
+    def test_standard_input_in_latin1_with_crlf_into_the_users_own_collection(self):
+        data_home = self.scratch / "data"
+        env = dict(os.environ, XDG_DATA_HOME=str(data_home))
+        result = run("--lines", "-", env=env, input=b"caf\xe9 au lait\r\n\r\nna\xefve \"quote\"\r\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn(b"quirbel-collect: standard input: not UTF-8, read as Latin-1\n", result.stderr)
+        collection = data_home / "quirbel" / "quirbl.dat"
+        self.assertEqual(collection.read_bytes(), b'"caf\xe9 au lait"\r\n"na\xefve \x7fquote\x7f"\r\n')
+        self.assertEqual(summary(result.stderr), dict(written=2, empty=1, repeated=0, long=0, outside=0, over=0))
+        self.assertEqual(sorted(os.listdir(collection.parent)), ["quirbl.dat"])
+
+    def test_a_gigabyte_source_streams_in_bounded_memory(self):
+        # One mebibyte of distinct jokes, 1,024 times over.
+        chunk = b"".join(b"Joke number %d walks into a bar.\n%%\n" % n for n in range(30000))
+        chunk = chunk[:chunk.rindex(b"%\n", 0, 1 << 20) + 2]
+        distinct = chunk.count(b"\n%\n")
+        source = self.scratch / "big"
+        with open(source, "wb") as f:
+            for _ in range(1024):
+                f.write(chunk)
+        self.assertGreaterEqual(source.stat().st_size, 1000 << 20)
+        out = self.scratch / "out.dat"
+        env = dict(os.environ)
+        if b"__asan_init" in command().read_bytes():
+            # AddressSanitizer holds freed memory back for a while (to catch its use) unless told not to;
+            # without that quarantine its allocator reuses memory as soon as it is freed.
+            env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "quarantine_size_mb=0"]))
+        proc = subprocess.Popen([str(command()), "-o", str(out), str(source)], stderr=subprocess.PIPE, env=env)
+        stderr = proc.stderr.read()
+        proc.stderr.close()
+        _, status, usage = os.wait4(proc.pid, 0)
+        proc.returncode = os.waitstatus_to_exitcode(status)
+        source.unlink()
+        self.assertEqual(proc.returncode, 0, stderr)
+        self.assertEqual(summary(stderr), dict(written=distinct, empty=0, repeated=distinct * 1023, long=0,
+                                               outside=0, over=0))
+        self.assertLess(usage.ru_maxrss, 64 * 1024, "peak resident memory in KiB")
+
+    def test_a_failed_write_leaves_the_collection_exactly_as_it_was(self):
+        out = self.scratch / "quirbl.dat"
+        before = b'"An old joke."\r\n'
+        out.write_bytes(before)
+        source = self.scratch / "jokes"
+        source.write_bytes(b"".join(b"Joke %d\n%%\n" % n for n in range(20000)))
+
+        def small_files():  # a file may not grow past 64 KiB: writing more fails as a full disk does
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (64 << 10, 64 << 10))
+
+        result = subprocess.run([str(command()), "-o", str(out), str(source)], stderr=subprocess.PIPE,
+                                preexec_fn=small_files, timeout=60)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode(),
+                         f"quirbel-collect: cannot write {out}: File too large\n"
+                         f"quirbel-collect: nothing written; {out} is left as it was\n")
+        self.assertEqual(out.read_bytes(), before)
+        self.assertEqual(sorted(os.listdir(self.scratch)), ["jokes", "quirbl.dat"])
+
+    def test_help_and_version(self):
+        version = re.search(r"project\(Quirbel VERSION ([0-9.]+)", (REPO / "CMakeLists.txt").read_text()).group(1)
+        result = run("--version")
+        self.assertEqual((result.returncode, result.stdout), (0, f"quirbel-collect (Quirbel) {version}\n".encode()))
+        result = run("--help")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn(b"--max-length=N", result.stdout)
+        result = run()
+        self.assertEqual((result.returncode, result.stdout), (2, b""))
+        self.assertIn(b"no source given", result.stderr)
+
+    def test_manual_page_is_clean(self):
+        page = REPO / "man" / "quirbel-collect.1"
+        for tool in ("groff", "man"):
+            if not shutil.which(tool):
+                self.skipTest(f"{tool} is not installed (make deps installs man-db and groff-base)")
+        groff = subprocess.run(["groff", "-ww", "-man", "-z", str(page)], stderr=subprocess.PIPE, timeout=30)
+        self.assertEqual((groff.returncode, groff.stderr), (0, b""))
+        env = dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8")
+        man = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", str(page)], stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, env=env, timeout=30)
+        self.assertEqual((man.returncode, man.stderr), (0, b""))
+        self.assertRegex(man.stdout.decode(), r"NAME\s+quirbel-collect\s+-\s+build\s+a\s+Quirbel\s+joke\s+collection")
+
+    def test_installed_beside_the_program_with_a_link_and_its_manual_page(self):
+        prefix = self.scratch / "prefix"
+        subprocess.run(["cmake", "--install", str(harness.program_dir().parent), "--prefix", str(prefix)],
+                       check=True, stdout=subprocess.DEVNULL, timeout=120)
+        installed = prefix / "lib/quirbel/quirbel-collect"
+        self.assertTrue(os.access(installed, os.X_OK))
+        self.assertEqual(os.readlink(prefix / "bin/quirbel-collect"), "../lib/quirbel/quirbel-collect")
+        linked = subprocess.run([str(prefix / "bin/quirbel-collect"), "--version"], stdout=subprocess.PIPE)
+        self.assertEqual(linked.returncode, 0)
+        page = prefix / "share/man/man1/quirbel-collect.1.gz"
+        self.assertEqual(gzip.decompress(page.read_bytes()), (REPO / "man/quirbel-collect.1").read_bytes())
+        manifest = (prefix / "lib/quirbel/install-manifest.txt").read_text().splitlines()
+        for path in (installed, prefix / "bin/quirbel-collect", page):
+            self.assertIn(str(path), manifest)
+
+
+if __name__ == "__main__":
+    harness.main()
