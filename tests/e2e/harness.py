@@ -777,6 +777,3 @@ class QuirbelTestCase(unittest.TestCase):
         folder = Path(folder)
         return {str(p.relative_to(folder)): p.read_bytes() for p in sorted(folder.rglob("*")) if p.is_file()}
 
-
-# Older names, kept for the tests written against them.
-_spawn, _stop = spawn, stop

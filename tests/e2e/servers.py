@@ -200,6 +200,12 @@ QUEUE = "QuirbelPDF"
 CUPS_PDF_PPD = "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"
 
 
+def pdf_lines(pdf):
+    """The lines of a PDF's text, as pdftotext lays them out, without their indentation."""
+    text = subprocess.run(["pdftotext", "-layout", str(pdf), "-"], stdout=subprocess.PIPE, check=True).stdout
+    return [line.strip(" \f") for line in text.decode("utf-8").rstrip("\n\f").split("\n")]
+
+
 def can_print():
     """Why a CUPS queue of our own cannot run here, or None when it can. cups-pdf runs only as root,
     and reads its settings from /etc/cups alone, so the scheduler runs in a mount namespace of its own

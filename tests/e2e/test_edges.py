@@ -10,15 +10,12 @@ CLIPBOARD_MANAGER selection's SAVE_TARGETS) and nothing else: Debian's headless 
 instead, which would keep the joke whatever the program did at its end.
 """
 
-import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
-from pathlib import Path
 
 import harness
+import servers
 from harness import MAIN_TITLE, BOX_TITLE
 
 JOKE = "Why did the caf\xe9 hire a drummer? It wanted a better beat on its \"daily grind\"."
@@ -114,14 +111,6 @@ def xlib_python():
     return _xlib_python[0]
 
 
-def stop(proc):
-    if proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait(5)
 
 
 class ClipboardAtExitTest(harness.QuirbelTestCase):
@@ -144,7 +133,7 @@ class ClipboardAtExitTest(harness.QuirbelTestCase):
             manager, _ = harness.spawn_announcing(
                 lambda fd: [xlib_python(), "-c", MANAGER, mode, str(fd)], "ready", env=self.x.env,
                 stdout=out, stderr=subprocess.DEVNULL)
-        self.addCleanup(stop, manager)
+        self.addCleanup(harness.stop, manager)
         self.manager = manager
         return asked
 
@@ -166,7 +155,7 @@ class ClipboardAtExitTest(harness.QuirbelTestCase):
                 self.assertEqual(app.wait_exit(), code)
                 # Another program pastes: the joke's bytes with their CR LF, now from the manager.
                 self.assertEqual(self.x.clipboard(), JOKE.encode() + b"\r\n")
-                stop(self.manager)
+                harness.stop(self.manager)
 
     def test_a_manager_that_never_answers_does_not_keep_the_program_from_ending(self):
         asked = self.start_manager("silent")
@@ -183,86 +172,6 @@ class ClipboardAtExitTest(harness.QuirbelTestCase):
         self.assertIsNone(self.manager.poll())
 
 
-QUEUE = "QuirbelEdges"
-
-
-def can_print():
-    """Why a CUPS queue of our own cannot run here, or None. cups-pdf runs only as root and reads its
-    settings from /etc/cups alone, so the scheduler runs in a mount namespace of its own where the
-    test's folder stands in for /etc/cups."""
-    if not shutil.which("cupsd") or not os.path.exists("/usr/lib/cups/backend/cups-pdf"):
-        return "cupsd or cups-pdf is not installed"
-    if os.geteuid() != 0:
-        return "cups-pdf, the printer that writes the printout to a file, runs only as root"
-    probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "true"], capture_output=True)
-    return None if probe.returncode == 0 else "no mount namespace here for the scheduler's own /etc/cups"
-
-
-class Cups:
-    """A cupsd of our own on a Unix socket, with a cups-pdf queue as the default printer that writes
-    its PDFs into this folder. Its folder lies outside the test's scratch space: the scheduler runs
-    its filters as lp, and they must reach the spool below it."""
-
-    def __init__(self, test):
-        self.root = Path(tempfile.mkdtemp(prefix="quirbel-cups-"))
-        test.addCleanup(shutil.rmtree, self.root, ignore_errors=True)
-        os.chmod(self.root, 0o755)
-        self.socket = self.root / "cups.sock"
-        self.output = self.root / "pdf"
-        self.env = dict(os.environ, CUPS_SERVER=str(self.socket), HOME=str(self.root))
-        for name in ("serverroot", "spool", "cache", "state", "log", "etc", "pdf-spool"):
-            (self.root / name).mkdir()
-        (self.root / "cups-files.conf").write_text(
-            f"ServerRoot {self.root}/serverroot\nRequestRoot {self.root}/spool\nCacheDir {self.root}/cache\n"
-            f"StateDir {self.root}/state\nErrorLog {self.root}/log/error_log\nPrintcap {self.root}/printcap\n"
-            "SystemGroup root\n")
-        (self.root / "cupsd.conf").write_text(
-            f"Listen {self.socket}\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
-            "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-            "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-        (self.root / "etc" / "cups-pdf.conf").write_text(
-            f"Out {self.output}\nSpool {self.root}/pdf-spool\nAnonDirName {self.output}\nLog {self.root}/log\n"
-            "LogType 3\nGrp root\n")
-        script = (f'mount --bind "{self.root}/etc" /etc/cups && exec cupsd -f -c "{self.root}/cupsd.conf" '
-                  f'-s "{self.root}/cups-files.conf"')
-        proc = subprocess.Popen(["unshare", "--mount", "--propagation", "private", "sh", "-c", script],
-                                start_new_session=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        test.addCleanup(stop, proc)
-        harness.wait_for(lambda: proc.poll() is None and self.run("lpstat", "-r", check=False)
-                         .startswith(b"scheduler is running"), 10, what="cupsd to run")
-        self.run("lpadmin", "-p", QUEUE, "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd", "-E",
-                 "-o", "pdftops-renderer-default=pdftocairo")
-        self.run("lpadmin", "-d", QUEUE)
-        self.run("lpoptions", "-d", QUEUE)
-        self.program_env = {"CUPS_SERVER": str(self.socket), "HOME": str(self.root)}
-
-    def run(self, *args, check=True):
-        result = subprocess.run(list(args), env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=20)
-        if check and result.returncode != 0:
-            raise RuntimeError(f"{args} failed: {result.stderr.decode(errors='replace')}")
-        return result.stdout
-
-    def printouts(self):
-        return sorted(self.output.glob("*.pdf")) if self.output.exists() else []
-
-    def jobs(self, which):
-        """The queue's jobs, "completed" or "not-completed", as lpstat lists them."""
-        return self.run("lpstat", "-W", which, "-o", check=False).decode().splitlines()
-
-    def wait_printout(self):
-        """Waits for the one job to complete and cups-pdf to have written its file; gives its lines."""
-
-        def done():
-            log = self.root / "log" / f"cups-pdf-{QUEUE}_log"
-            return (log.exists() and "PDF creation successfully finished" in log.read_text(errors="replace")
-                    and not self.jobs("not-completed"))
-
-        harness.wait_for(done, 60, interval=0.1, what="the printout to be written")
-        text = subprocess.run(["pdftotext", "-layout", str(self.printouts()[0]), "-"], stdout=subprocess.PIPE,
-                              check=True).stdout.decode()
-        return [line.strip(" \f") for line in text.rstrip("\n\f").split("\n")]
-
-
 # 154 characters, with no letters that the printer's font joins into one glyph: the wrap makes
 # three lines of it.
 LONG_JOKE = ("My accountant said the spreadsheet was haunted. I asked how he knew. He said the ghost kept "
@@ -275,14 +184,12 @@ LONG_JOKE_LINES = [
 PRINTOUT = ["Quirbel Text Printout", ""] + LONG_JOKE_LINES
 
 
-@unittest.skipIf(can_print(), can_print())
+@unittest.skipIf(servers.can_print(), servers.can_print())
 class PrintJobTest(harness.QuirbelTestCase):
     def setUp(self):
         super().setUp()
-        self.cups = Cups(self)
-
-    def print_joke(self):
-        self.x.key("alt+f", "Down", "Return")  # Print Joke, the File menu's second item, has no access key
+        self.cups = self.use(servers.CupsServer())
+        self.cups.start()
 
     def after_print(self):
         """Waits until the print command has ended: Copy Joke, chosen after it, has answered (the
@@ -291,16 +198,16 @@ class PrintJobTest(harness.QuirbelTestCase):
 
     def test_a_queue_that_refuses_the_job_gets_nothing_and_no_message_comes(self):
         boxes = self.x.watch_window(BOX_TITLE)
-        app = self.start(files={"quirbl.dat": harness.collection(LONG_JOKE)}, env=self.cups.program_env)
+        app = self.start(files={"quirbl.dat": harness.collection(LONG_JOKE)}, env=self.cups.program_env())
         self.x.wait_window(MAIN_TITLE)
-        self.cups.run("cupsreject", QUEUE)
+        self.cups.run("cupsreject", servers.QUEUE)
         self.print_joke()
         self.after_print()
         self.assertEqual((self.cups.jobs("all"), self.cups.printouts()), ([], []))
 
-        self.cups.run("cupsaccept", QUEUE)  # Print Joke is there again, and prints the whole job
+        self.cups.run("cupsaccept", servers.QUEUE)  # Print Joke is there again, and prints the whole job
         self.print_joke()
-        self.assertEqual(self.cups.wait_printout(), PRINTOUT)
+        self.assertEqual(servers.pdf_lines(self.cups.wait_printout()), PRINTOUT)
         boxes.stop()
         self.assertFalse(boxes.seen, "a message box came up")
         self.assertTrue(app.running())
@@ -313,7 +220,7 @@ class PrintJobTest(harness.QuirbelTestCase):
         # finding the queue, painting the document, and each request that sends it.
         boxes = self.x.watch_window(BOX_TITLE)
         app = self.start(files={"quirbl.dat": harness.collection(LONG_JOKE), "libquirbel_print.so": module.read_bytes()},
-                         env=dict(self.cups.program_env, QUIRBEL_TEST_PRINT_FAIL_AT=",".join(map(str, range(1, 41)))))
+                         env=dict(self.cups.program_env(), QUIRBEL_TEST_PRINT_FAIL_AT=",".join(map(str, range(1, 41)))))
         self.x.wait_window(MAIN_TITLE)
         failed = 0
         while failed < 40:
@@ -323,7 +230,7 @@ class PrintJobTest(harness.QuirbelTestCase):
                 break
             failed += 1
         # No failed job reached the printer: the first job to get past every call came out whole.
-        self.assertEqual(self.cups.wait_printout(), PRINTOUT)
+        self.assertEqual(servers.pdf_lines(self.cups.wait_printout()), PRINTOUT)
         self.assertEqual(len(self.cups.printouts()), 1)
         self.assertGreaterEqual(failed, 6, "fewer calls to the printer than finding, painting and sending take")
         self.assertLess(failed, 40)

@@ -19,12 +19,6 @@ LONG_JOKE_LINES = ["A caf\xe9 owner asks the engineer why the old kettle hums. \
                    "know the words,\" he says."]
 
 
-def pdf_lines(pdf):
-    """The lines of a PDF's text, as pdftotext lays them out, without their indentation."""
-    text = subprocess.run(["pdftotext", "-layout", str(pdf), "-"], stdout=subprocess.PIPE, check=True).stdout
-    return [line.strip(" \f") for line in text.decode("utf-8").rstrip("\n\f").split("\n")]
-
-
 def pdf_fonts(pdf):
     table = subprocess.run(["pdffonts", str(pdf)], stdout=subprocess.PIPE, check=True).stdout.decode()
     return [line.split()[0] for line in table.splitlines()[2:] if line.strip()]
@@ -49,7 +43,7 @@ class PrintJokeTest(harness.QuirbelTestCase):
         with self.no_box():
             self.print_joke()
         pdf = self.cups.wait_printout()
-        self.assertEqual(pdf_lines(pdf), ["Quirbel Text Printout", ""] + LONG_JOKE_LINES)
+        self.assertEqual(servers.pdf_lines(pdf), ["Quirbel Text Printout", ""] + LONG_JOKE_LINES)
         fonts = pdf_fonts(pdf)
         self.assertEqual(len(fonts), 2, fonts)
         self.assertEqual(sum("Bold" in name for name in fonts), 1, fonts)
@@ -66,7 +60,7 @@ class PrintJokeTest(harness.QuirbelTestCase):
         with self.no_box():
             self.print_joke()
         pdf = self.cups.wait_printout()
-        self.assertEqual(pdf_lines(pdf), ["Quirbel Text Printout", "", "Knock knock."])
+        self.assertEqual(servers.pdf_lines(pdf), ["Quirbel Text Printout", "", "Knock knock."])
         self.assertEqual(len(self.cups.printouts()), 1, "the print without a printer came out after all")
 
 

@@ -281,7 +281,7 @@ class InstalledPackageTest(harness.QuirbelTestCase):
             folder.mkdir(mode=0o700)
             os.chown(folder, 65534, 65534)
         env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime), HOME=str(home))
-        launcher = harness._spawn(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+        launcher = harness.spawn(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
                                    "gio", "launch", str(entry)], cwd=home, env=env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(harness._stop, launcher)
