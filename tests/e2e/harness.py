@@ -41,7 +41,7 @@ choose the X server; setUp starts it as ``self.x``):
         program in it from another current directory (a fresh empty folder, or cwd).
         ``files`` maps a file name to its bytes (written into the folder) or to None
         (removed from it); it is applied over DEFAULT_FILES, which gives a censor.dat
-        of CENSOR_NONE (nothing censored, no first-run warning). ``env`` adds to the
+        of CENSOR_NONE (nothing censored, no first-run warning) and no jokereg.dat. ``env`` adds to the
         program's environment (DISPLAY, QT_QPA_PLATFORM=xcb and a fresh XDG_RUNTIME_DIR are
         set). ``folder`` starts it in a folder from make_folder instead (e.g. a second run). HOME is
         the test's home(); XDG_CONFIG_HOME and XDG_DATA_HOME are unset unless ``env`` sets them.
@@ -143,7 +143,8 @@ CENSORSHIP_ITEMS = ("All", "None", "Blonde", "Criminal", "Doctor", "Emotionally 
 
 # Files every scratch folder gets unless a test says otherwise: nothing censored, so
 # no first-run warning comes before the main window.
-DEFAULT_FILES = {"censor.dat": CENSOR_NONE}
+# The settings a start of the built program itself left in its folder (make run) are not the test's.
+DEFAULT_FILES = {"censor.dat": CENSOR_NONE, "jokereg.dat": None}
 
 POLL = 0.025
 
