@@ -284,7 +284,7 @@ class InstalledPackageTest(harness.QuirbelTestCase):
         launcher = harness.spawn(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
                                    "gio", "launch", str(entry)], cwd=home, env=env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(harness._stop, launcher)
+        self.addCleanup(harness.stop, launcher)
         box = self.read_box()
         self.assertTrue(box.text.startswith(WARNING_START), box.text)
         self.close_box()
