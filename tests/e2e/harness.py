@@ -105,6 +105,7 @@ with CR LF per joke), stored(joke) (its double quotes as character 127), copied(
 
 import argparse
 import contextlib
+import errno
 import os
 import pwd
 import re
@@ -231,7 +232,17 @@ _scratch = []
 def spawn(args, **popen):
     """Starts a background process in a session of its own; the harness ends it on a signal to the
     run. End it with stop(proc) (a test's clean-up: self.addCleanup(harness.stop, proc))."""
-    proc = subprocess.Popen(args, start_new_session=True, **popen)
+    # A program file copied a moment ago can be "busy" still: a process forked meanwhile by another
+    # thread of ours holds the copy's write descriptor until it runs its own program.
+    deadline = time.monotonic() + 5
+    while True:
+        try:
+            proc = subprocess.Popen(args, start_new_session=True, **popen)
+            break
+        except OSError as error:
+            if error.errno != errno.ETXTBSY or time.monotonic() > deadline:
+                raise
+            time.sleep(POLL)
     _live.append(proc)
     return proc
 

@@ -42,9 +42,17 @@ class WindowResizeTest(harness.QuirbelTestCase):
         harness.wait_for(lambda: self.covers(name), 5, what=f"the display to cover the client area ({name})")
 
     def resize(self, width, height):
-        self.x.run("xdotool", "windowsize", str(self.main), str(width), str(height))
-        harness.wait_for(lambda: (self.x.geometry(self.main).width, self.x.geometry(self.main).height)
-                         == (width, height), 5, what=f"the window at {width} x {height}")
+        """Resizes the window as a user would, again until it has the size: a resize that comes while
+        the program still fits its window to the frame the window manager gave it is undone."""
+
+        def resized():
+            g = self.x.geometry(self.main)
+            if (g.width, g.height) == (width, height):
+                return True
+            self.x.run("xdotool", "windowsize", str(self.main), str(width), str(height))
+            return False
+
+        harness.wait_for(resized, 5, interval=0.2, what=f"the window at {width} x {height}")
 
     def test_the_display_covers_the_client_area_through_every_change_of_size(self):
         self.start(files={"quirbl.dat": harness.collection("A short joke, with room to spare.")})
