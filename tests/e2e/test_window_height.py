@@ -94,12 +94,15 @@ class OuterRectangle:
             harness.wait_for(lambda: self.x.frame_extents(wid) != (0, 0, 0, 0), 5, what="openbox to frame the window")
         menu_bar = harness.wait_for(lambda: self.menu_bar_height(wid), 5, what="the window drawn")
 
-        # The program may still be fitting its size to the frame: wait for the rule, then check it.
+        # The program may still be fitting its size and place to the frame: wait for the rule (height,
+        # and centred on the screen frame and all), then check it.
         def follows_rule():
             client, frame, outer = self.measure(wid)
-            return abs(outer.height - self.expected_outer_height(frame, menu_bar)) <= slack
+            return (abs(outer.height - self.expected_outer_height(frame, menu_bar)) <= slack
+                    and abs(outer.y + outer.height / 2 - self.x.height / 2) <= slack
+                    and abs(outer.x + outer.width / 2 - self.x.width / 2) <= slack)
         try:
-            harness.wait_for(follows_rule, 3, what="the outer height of the rule")
+            harness.wait_for(follows_rule, 3, what="the outer rectangle of the rule")
         except AssertionError:
             pass  # the assertions below say by how much
         client, frame, outer = self.measure(wid)
