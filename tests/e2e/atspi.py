@@ -12,7 +12,6 @@ action, as AT-SPI gives it), text (text objects), extents (components), focused,
 
 import json
 import subprocess
-import sys
 
 import harness
 
@@ -46,19 +45,12 @@ apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
 print(json.dumps([node(a) for a in apps if a is not None and a.name == sys.argv[1]]))
 """
 
-_python = []
-
-
 def python():
-    """The Python that has pyatspi: Debian's own, which the test's interpreter need not be."""
-    if not _python:
-        for candidate in ("/usr/bin/python3", sys.executable):
-            if subprocess.run([candidate, "-c", "import pyatspi"], stderr=subprocess.DEVNULL).returncode == 0:
-                _python.append(candidate)
-                break
-        else:
-            raise AssertionError("no Python with pyatspi (Debian's python3-pyatspi)")
-    return _python[0]
+    """The Python that has pyatspi (Debian's python3-pyatspi)."""
+    python = harness.python_with("pyatspi")
+    if python is None:
+        raise AssertionError("no Python with pyatspi (Debian's python3-pyatspi)")
+    return python
 
 
 def walk(node):

@@ -247,6 +247,19 @@ def spawn(args, **popen):
     return proc
 
 
+_pythons = {}
+
+
+def python_with(module):
+    """A Python that can import the module: Debian's own, whose packages (python3-xlib,
+    python3-pyatspi) the test's interpreter need not see, else the test's own; None when neither."""
+    if module not in _pythons:
+        _pythons[module] = next((python for python in ("/usr/bin/python3", sys.executable)
+                                 if subprocess.run([python, "-c", f"import {module}"],
+                                                   stderr=subprocess.DEVNULL).returncode == 0), None)
+    return _pythons[module]
+
+
 def make_temp(prefix):
     """A scratch folder outside any test's own (for a server whose other users must reach it); it
     is removed by remove_temp, and on a signal to the run."""

@@ -156,9 +156,9 @@ class Recording:
                                  text=True).stdout
             return b"parecord" in out.encode() and re.search(r"Sample Specification: (\w+) (\d+)ch (\d+)Hz", out)
 
-        spec = harness.wait_for(connected, 5, what="parecord to record")
-        width = int(re.search(r"\d+", spec.group(1)).group(0)) // 8
-        self._bytes_per_second = width * int(spec.group(2)) * int(spec.group(3))
+        sample_format = harness.wait_for(connected, 5, what="parecord to record")
+        width = int(re.search(r"\d+", sample_format.group(1)).group(0)) // 8
+        self._bytes_per_second = width * int(sample_format.group(2)) * int(sample_format.group(3))
 
     def stop(self):
         """Ends the recording once it holds TAIL seconds more than now, and measures it with sox,

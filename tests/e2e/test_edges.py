@@ -11,7 +11,6 @@ instead, which would keep the joke whatever the program did at its end.
 """
 
 import subprocess
-import sys
 import unittest
 
 import harness
@@ -96,19 +95,12 @@ while True:
         reply(e, e.property)
 """
 
-_xlib_python = []
-
-
 def xlib_python():
-    """The Python that has python3-xlib: Debian's own, which the test's interpreter need not be."""
-    if not _xlib_python:
-        for python in ("/usr/bin/python3", sys.executable):
-            if subprocess.run([python, "-c", "import Xlib"], stderr=subprocess.DEVNULL).returncode == 0:
-                _xlib_python.append(python)
-                break
-        else:
-            raise unittest.SkipTest("no Python with python3-xlib")
-    return _xlib_python[0]
+    """The Python that has python3-xlib."""
+    python = harness.python_with("Xlib")
+    if python is None:
+        raise unittest.SkipTest("no Python with python3-xlib")
+    return python
 
 
 
