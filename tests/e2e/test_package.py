@@ -50,12 +50,10 @@ CONTENTS = {
     "usr/share/doc/quirbel/copyright": (FILE, None),
     "usr/share/doc/quirbel/changelog.Debian.gz": (FILE, None),
     "usr/share/lintian/overrides/quirbel": (FILE, None),
-}
-# The collection converter's command, when the build has it: its link and its manual page.
-COLLECT = {
-    "usr/lib/quirbel/quirbel-collect": EXE,
-    "usr/bin/quirbel-collect": "lrwxrwxrwx",
-    "usr/share/man/man1/quirbel-collect.1.gz": FILE,
+    # The collection converter: the command, its link on the PATH and its manual page.
+    "usr/lib/quirbel/quirbel-collect": (EXE, None),
+    "usr/bin/quirbel-collect": ("lrwxrwxrwx", "../lib/quirbel/quirbel-collect"),
+    "usr/share/man/man1/quirbel-collect.1.gz": (FILE, None),
 }
 
 _built = {}
@@ -122,10 +120,7 @@ class PackageFileTest(unittest.TestCase):
         folders = {p for p, (mode, _, _) in entries.items() if mode.startswith("d")}
         self.assertTrue(all(entries[p][0] == "drwxr-xr-x" for p in folders), listing)
         files = {p: (mode, target) for p, (mode, _, target) in entries.items() if p not in folders}
-        collect = {p: files.pop(p) for p in list(files) if p in COLLECT}
         self.assertEqual(files, CONTENTS)
-        for path, (mode, _) in collect.items():
-            self.assertEqual(mode, COLLECT[path], path)
         # Nothing of a user's: no settings files, no uninstall manifest.
         self.assertFalse({p for p in entries if p.endswith(("censor.dat", "jokereg.dat", "manifest.txt"))})
 
