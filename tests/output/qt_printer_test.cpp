@@ -45,6 +45,21 @@ std::vector<std::string> TextLines(const std::string& pdf) {
     return lines;
 }
 
+// The lines of the PDF's text that hold something (pdftotext leaves blank lines between pages).
+std::vector<std::string> PrintedLines(const std::string& pdf) {
+    std::vector<std::string> printed;
+    for (const std::string& line : TextLines(pdf))
+        if (!line.empty()) printed.push_back(line);
+    return printed;
+}
+
+// "Line 1" to "Line 150", each with its CR LF: more than one page.
+std::string HundredAndFiftyLines() {
+    std::string text;
+    for (int i = 1; i <= 150; ++i) text += "Line " + std::to_string(i) + "\r\n";
+    return text;
+}
+
 // The names of the fonts in the PDF, from pdffonts' table below its ruled line.
 std::vector<std::string> FontNames(const std::string& pdf) {
     std::vector<std::string> names;
@@ -156,18 +171,14 @@ TEST_F(QtPrinter, UnitsSpanThePrintableAreaFromTheMovedOrigin) {
 
 TEST_F(QtPrinter, LinesPastTheBottomGoOnANewPage) {
     platform::PrinterScale(-0.5, -0.75, 8, 10.5);
-    std::string text;
-    for (int i = 1; i <= 150; ++i) text += "Line " + std::to_string(i) + "\r\n";
-    output::PrintText(text);
+    output::PrintText(HundredAndFiftyLines());
     platform::PrinterEndDoc();
 
     std::string info = Shell("pdfinfo '" + pdf_ + "'");
     std::smatch pages;
     ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)"))) << info;
     EXPECT_GE(std::stoi(pages[1]), 2);
-    std::vector<std::string> printed;
-    for (const std::string& line : TextLines(pdf_))
-        if (!line.empty()) printed.push_back(line);
+    std::vector<std::string> printed = PrintedLines(pdf_);
     ASSERT_EQ(printed.size(), 150u);
     EXPECT_EQ(printed.front(), "Line 1");
     EXPECT_EQ(printed.back(), "Line 150");
@@ -187,9 +198,7 @@ TEST_F(QtPrinter, AnAbortedJobPrintsNothingAndTheNextStartsAfresh) {
 // A failure at any call to the printer, the last one included, leaves no document at all;
 // failing at a call past the last, the whole document comes out.
 TEST_F(QtPrinter, AFailureAtAnyPrinterCallLeavesNothing) {
-    std::string text;
-    for (int i = 1; i <= 150; ++i) text += "Line " + std::to_string(i) + "\r\n";  // over more than one page
-    platform::SetText(Control::JokeText, text);
+    platform::SetText(Control::JokeText, HundredAndFiftyLines());
     int whole = 0;
     for (int failAt = 1; failAt <= 30 && !whole; ++failAt) {
         PrintToPdf(pdf_, failAt);
@@ -199,9 +208,7 @@ TEST_F(QtPrinter, AFailureAtAnyPrinterCallLeavesNothing) {
     }
     // Opening the document, each new page, ending it and handing it over are calls that can fail.
     ASSERT_GE(whole, 5) << "a document came out of a failed job";
-    std::vector<std::string> printed;
-    for (const std::string& line : TextLines(pdf_))
-        if (!line.empty()) printed.push_back(line);
+    std::vector<std::string> printed = PrintedLines(pdf_);
     ASSERT_EQ(printed.size(), 151u);
     EXPECT_EQ(printed.front(), "Quirbel Text Printout");
     EXPECT_EQ(printed.back(), "Line 150");
