@@ -32,8 +32,7 @@ bool CanWrite(const std::string& folder) { return ::faccessat(AT_FDCWD, folder.c
 }  // namespace
 
 void ChooseFolders() {
-    platform::SettingsFolder.clear();
-    platform::CollectionFolder.clear();
+    platform::ResetUserFolders();
     if (!CanWrite(platform::ExecutableDir())) {
         std::string config = BaseFolder("XDG_CONFIG_HOME", "/.config");
         if (!config.empty()) platform::SettingsFolder = config + "/" + platform::kUserFolderName;
