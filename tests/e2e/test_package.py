@@ -290,7 +290,7 @@ class InstalledPackageTest(harness.QuirbelTestCase):
                          Path(f"/proc/{pid}/stat").read_text().split()[2] == "Z", 10, what="the program to end")
         self.assertEqual((home / ".config/quirbel/censor.dat").read_bytes(), ALL_CENSORED)
         shipped = {Path(p).name for p in CONTENTS if p.startswith("usr/lib/quirbel/")}
-        self.assertEqual(set(os.listdir("/usr/lib/quirbel")) - {"quirbel-collect"}, shipped)
+        self.assertEqual(set(os.listdir("/usr/lib/quirbel")), shipped)
 
         result = run("apt-get", "purge", "-y", "quirbel")
         self.assertEqual(result.returncode, 0, result.stdout.decode(errors="replace"))
