@@ -84,7 +84,7 @@ FUZZ_SECONDS ?= 300
 fuzz: deps
 	JOBS=$(JOBS) fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
 
-# The performance table (the README's Performance section says what it measures); not part of test.
+# The performance table (docs/PERFORMANCE.md says what it measures); not part of test.
 bench: build
 	python3 bench/run_bench.py --build $(BUILD)
 
@@ -103,12 +103,17 @@ deb: build
 uninstall:
 	cmake -DPREFIX="$(PREFIX)" -DPURGE="$(PURGE)" -DAUTOSTART_DIR="$(AUTOSTART_DIR)" -P cmake/QuirbelUninstall.cmake
 
-# A new joke at each login: the installed menu entry into the XDG autostart folder (installing first
-# when the program is not installed yet).
-autostart: deps
-	@test -f "$(PREFIX)/share/applications/$(DESKTOP_ENTRY)" || $(MAKE) install
-	mkdir -p "$(AUTOSTART_DIR)"
-	cp "$(PREFIX)/share/applications/$(DESKTOP_ENTRY)" "$(AUTOSTART_DIR)/$(DESKTOP_ENTRY)"
+# A new joke at each login: a menu entry copied into the XDG autostart folder. The private copy's
+# entry when there is one; else the package's, with nothing built; else a private copy installed first.
+SYSTEM_APPLICATIONS ?= /usr/share/applications
+PRIVATE_ENTRY = $(PREFIX)/share/applications/$(DESKTOP_ENTRY)
+PACKAGE_ENTRY = $(SYSTEM_APPLICATIONS)/$(DESKTOP_ENTRY)
+autostart:
+	@if [ -f "$(PRIVATE_ENTRY)" ]; then entry="$(PRIVATE_ENTRY)"; \
+	elif [ -f "$(PACKAGE_ENTRY)" ]; then entry="$(PACKAGE_ENTRY)"; \
+	else $(MAKE) --no-print-directory install && entry="$(PRIVATE_ENTRY)"; fi && \
+	mkdir -p "$(AUTOSTART_DIR)" && cp "$$entry" "$(AUTOSTART_DIR)/$(DESKTOP_ENTRY)" && \
+	echo "Quirbel starts at each login: $(AUTOSTART_DIR)/$(DESKTOP_ENTRY), a copy of $$entry"
 
 no-autostart:
 	rm -f "$(AUTOSTART_DIR)/$(DESKTOP_ENTRY)"

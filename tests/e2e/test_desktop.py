@@ -280,6 +280,28 @@ class InstallTest(DesktopTestCase):
         self.make("uninstall", PURGE="1")
         self.assertEqual(self.tree(), before)
 
+    def test_autostart_for_a_package_user_copies_the_package_entry_and_builds_nothing(self):
+        # The package's menu entry, as it names the command; no private copy in the prefix. A build
+        # folder that cannot be made (its parent is a file): anything that tried to build or install
+        # would fail the make, and fast.
+        system = self.make_dir("usr") / "share/applications"
+        system.mkdir(parents=True)
+        package_entry = (REPO / f"data/{ENTRY}").read_text()
+        for key in ("Exec", "TryExec"):
+            package_entry = package_entry.replace(f"\n{key}=quirbel\n", f"\n{key}=/usr/games/quirbel\n")
+        (system / ENTRY).write_text(package_entry)
+        blocker = self.make_dir("scratch") / "plain-file"
+        blocker.write_text("")
+        self.build = blocker / "build"
+        self.prefix = self.make_dir("prefix")
+        self.autostart = self.make_dir("config") / "autostart"
+
+        self.make("autostart", SYSTEM_APPLICATIONS=str(system))
+        self.assertEqual((self.autostart / ENTRY).read_text(), package_entry)
+        self.assertEqual(self.tree(), set())
+        self.make("no-autostart")
+        self.assertEqual(os.listdir(self.autostart), [])
+
 
 if __name__ == "__main__":
     harness.main()
