@@ -60,6 +60,11 @@ def qt_platforms_folder():
     return Path(found[0]).parent if found else None
 
 
+def skip_without_wayland_plugin(case):
+    if not (qt_platforms_folder() or Path()).joinpath("libqwayland-generic.so").exists():
+        case.skipTest("qt6-wayland, Qt's Wayland plugin, is not installed")
+
+
 class MainFlows:
     """The flows a user meets first, the same through either display (mixed into a test case)."""
 
@@ -115,6 +120,7 @@ class NativeWaylandTest(MainFlows, harness.QuirbelTestCase):
 
     def display_server(self):
         skip_without_rig(self)
+        skip_without_wayland_plugin(self)
         return wayland.NativeDisplay()
 
     def shell(self, wid):
@@ -180,8 +186,7 @@ class SessionTest(harness.QuirbelTestCase):
         return next(shell for w, _, _, _, shell in self.x.windows() if w == wid)
 
     def test_with_the_plugin_and_both_displays_it_is_a_wayland_client(self):
-        if not (qt_platforms_folder() or Path()).joinpath("libqwayland-generic.so").exists():
-            self.skipTest("qt6-wayland is not installed")
+        skip_without_wayland_plugin(self)
         app = self.start(files={"quirbl.dat": harness.collection(PLAIN)}, env={"QT_QPA_PLATFORM": ""})
         self.assertEqual(self.shell_of(MAIN_TITLE), "xdg_shell")
         self.exit(app)
