@@ -72,6 +72,8 @@ void ChoosePlatformPlugin() {
     }
     DisplayChoice choice = ChooseDisplay(session);
     if (!choice.error.empty()) CannotStart(choice.error);
+    // Qt takes its plugin list from the environment; the program starts no other program
+    // that would inherit it.
     if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
 }
 
