@@ -13,6 +13,9 @@ RUN_PACKAGES = python3 xvfb openbox xdotool xclip x11-utils imagemagick cups cup
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
   desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
   valgrind python3-xlib
+# To test it in a Wayland session too: headless sway with XWayland, its keyboard, clipboard,
+# screenshots and clipboard manager, and Qt's Wayland plugin.
+WAYLAND_TEST_PACKAGES = sway wtype wl-clipboard grim xwayland x11-xserver-utils clipman qt6-wayland
 # To build the Debian package and check it as Debian does.
 PACKAGE_PACKAGES = dpkg-dev lintian appstream man-db groff-base
 
@@ -38,6 +41,7 @@ MANUAL_PACKAGES = man-db groff-base
 deps:
 ifeq ($(NO_DEPS),)
 	@tools/install-packages $(BUILD_PACKAGES) $(RUN_PACKAGES) $(PACKAGE_PACKAGES)
+	@tools/install-packages --no-recommends $(WAYLAND_TEST_PACKAGES)
 	@tools/install-packages --no-recommends $(YARDSTICK_PACKAGES) $(FORTUNE_PACKAGES) $(MANUAL_PACKAGES)
 endif
 

@@ -136,6 +136,9 @@ set(QUIRBEL_DEB_RECOMMENDS "${CMAKE_MATCH_1}")
 if(NOT QUIRBEL_DEB_DEPENDS OR NOT QUIRBEL_DEB_RECOMMENDS)
   message(FATAL_ERROR "dpkg-shlibdeps found no dependencies: ${substvars}")
 endif()
+# Qt's Wayland plugin: in a Wayland session the window is then a Wayland one, sharp at any
+# scale; without it the program runs through XWayland.
+string(APPEND QUIRBEL_DEB_RECOMMENDS ", qt6-wayland")
 
 output(QUIRBEL_DEB_ARCH dpkg --print-architecture)
 set(QUIRBEL_DEB_VERSION "${VERSION}-${revision}")

@@ -615,10 +615,14 @@ class QuirbelTestCase(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self._root, ignore_errors=True)
         _scratch.append(self._root)
         self.addCleanup(_scratch.remove, self._root)
-        self.x = XServer(*self.screen, depth=self.depth, dpi=self.dpi)
+        self.x = self.display_server()
         self.addCleanup(self.x.close)  # runs after the program is ended (clean-ups run in reverse)
         self._runs = 0
         self._starts = 0
+
+    def display_server(self):
+        """The display the program runs on, as self.x (a Wayland rig of wayland.py stands in for it)."""
+        return XServer(*self.screen, depth=self.depth, dpi=self.dpi)
 
     def use(self, server):
         """Registers a server (see servers.py) for the test's clean-up and gives it back."""

@@ -105,6 +105,8 @@ class PackageFileTest(unittest.TestCase):
         # The program needs Qt Widgets; sound and printing are modules it runs without.
         self.assertTrue({"libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6"} <= set(depends), depends)
         self.assertTrue({"libqt6multimedia6", "libqt6printsupport6"} <= set(recommends), recommends)
+        # In a Wayland session Qt's Wayland plugin makes the window a native one.
+        self.assertIn("qt6-wayland", recommends)
         self.assertFalse({"libqt6multimedia6", "libqt6printsupport6"} & set(depends), depends)
         self.assertNotIn("quirbel", depends + recommends)
 

@@ -2,10 +2,18 @@
 // directory and its end.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/display_choice.h"
 #include "platform/handlers.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_clipboard.h"
@@ -19,10 +27,72 @@ std::string& ApplicationTitle() {
     return name;
 }
 
+// Qt's messages while its platform starts: held back, so that a platform that cannot start
+// ends the program with one line that names the cause instead of Qt's abort.
+struct HeldMessage {
+    QtMsgType type;
+    const char* category;  // a logging category's name lives as long as the program
+    QString text;
+};
+
+std::vector<HeldMessage>& HeldMessages() {
+    static std::vector<HeldMessage> messages;
+    return messages;
+}
+
+[[noreturn]] void CannotStart(const std::string& reason) {
+    std::fprintf(stderr, "quirbel: %s\n", reason.c_str());
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        HeldMessages().push_back({type, context.category, message});
+        return;
+    }
+    // The first message names the cause ("could not connect to display :9"); Qt's last one
+    // only says that no plugin could start.
+    const QString& cause = HeldMessages().empty() ? message : HeldMessages().front().text;
+    CannotStart("cannot open a display: " + cause.section(QLatin1Char('\n'), 0, 0).toStdString());
+}
+
+bool WaylandPluginInstalled() {
+    // A stat, not a load: the plugin's library and what it links cost only the runs that use it.
+    QString file = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqwayland-generic.so");
+    struct stat info {};
+    return ::stat(QFile::encodeName(file).constData(), &info) == 0;
+}
+
+void ChoosePlatformPlugin() {
+    DisplaySession session{EnvironmentValue("QT_QPA_PLATFORM"), EnvironmentValue("WAYLAND_DISPLAY"),
+                           EnvironmentValue("DISPLAY"), false};
+    if (session.userPlatform.empty() && !session.waylandDisplay.empty()) {
+        session.waylandPluginInstalled = WaylandPluginInstalled();
+    }
+    DisplayChoice choice = ChooseDisplay(session);
+    if (!choice.error.empty()) CannotStart(choice.error);
+    // Qt takes its plugin list from the environment; the program starts no other program
+    // that would inherit it.
+    if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
+}
+
 }  // namespace
 
 int Run(int argc, char** argv, Handler start) {
+    ChoosePlatformPlugin();
+    QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     QApplication application(argc, argv);
+    // The platform runs: what Qt said on the way goes out as it would have.
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& held : std::exchange(HeldMessages(), {})) {
+        QMessageLogContext context(nullptr, 0, nullptr, held.category);
+        if (previous) {
+            previous(held.type, context, held.text);
+        } else {
+            qt_message_output(held.type, context, held.text);
+        }
+    }
     QApplication::setQuitOnLastWindowClosed(false);  // closing the window ends the program itself
     start();
     return QApplication::exec();

@@ -1,0 +1,21 @@
+#include "platform/display_choice.h"
+
+namespace platform {
+
+DisplayChoice ChooseDisplay(const DisplaySession& session) {
+    if (!session.userPlatform.empty()) return {};
+    bool wayland = !session.waylandDisplay.empty();
+    bool x11 = !session.x11Display.empty();
+    if (wayland && session.waylandPluginInstalled) {
+        // Native first; X11 through XWayland when the compositor turns Qt away.
+        return {x11 ? "wayland;xcb" : "wayland", ""};
+    }
+    if (x11) return {"xcb", ""};
+    if (wayland) {
+        return {"", "cannot open a display: Qt's Wayland platform plugin (package qt6-wayland) is not installed "
+                    "and DISPLAY is not set"};
+    }
+    return {"", "cannot open a display: set DISPLAY or WAYLAND_DISPLAY"};
+}
+
+}  // namespace platform

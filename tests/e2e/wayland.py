@@ -1,0 +1,254 @@
+"""A Wayland session for the end-to-end tests: headless sway, with XWayland in it.
+
+sway runs on its headless back end with software rendering and no input devices, as an
+unprivileged user (it refuses root) in a runtime folder of its own; root's clients reach it
+through the absolute path of its socket. Its configuration is the test's own: one output,
+every window floating (sway centres a floating window on the output itself).
+
+Two stand-ins for the harness's X server give a test the same vocabulary (key, type,
+wait_window, activate, clipboard, screenshot...) in the Wayland session; a test class
+chooses one through QuirbelTestCase.display_server:
+
+    class NativeTest(harness.QuirbelTestCase):
+        def display_server(self):
+            return wayland.NativeDisplay()
+
+NativeDisplay drives Wayland clients: keys from wtype, with one virtual keyboard kept in
+the seat for the whole session (a keyboard that comes and goes with each wtype run loses
+keys), windows and titles from `swaymsg -t get_tree`, the clipboard from wl-clipboard,
+screenshots from grim. XWaylandDisplay drives X clients through the same sway's XWayland
+with xdotool (wtype's keys do not reach them) and reads the clipboard on the Wayland side
+too. Each ends its sway with close(), which the harness's clean-up calls.
+
+Python 3 standard library only.
+"""
+
+import json
+import os
+import pwd
+import shutil
+import subprocess
+from pathlib import Path
+
+import harness
+
+PACKAGES = ("sway", "wtype", "wl-paste", "wl-copy", "grim", "swaymsg")
+
+
+def missing_tools(*extra):
+    """The tools of the Wayland rig that are not installed (a test skips with them as its reason)."""
+    return [tool for tool in (*PACKAGES, *extra) if not shutil.which(tool)]
+
+
+class Sway:
+    """Headless sway as nobody, optionally with XWayland (started at once, not at the first X client)."""
+
+    def __init__(self, width=1024, height=768, xwayland=False):
+        self.width, self.height = width, height
+        self._procs = []
+        self.root = harness.make_temp("quirbel-sway-")
+        try:
+            self._start(xwayland)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, xwayland):
+        nobody = pwd.getpwnam("nobody")
+        self.root.chmod(0o755)
+        runtime = self.root / "runtime"  # sway's own: its sockets
+        runtime.mkdir(mode=0o700)
+        home = self.root / "home"
+        home.mkdir()
+        self._clients = self.root / "clients"  # the runtime folder of the rig's own clients (root's)
+        self._clients.mkdir(mode=0o700)
+        for path in (runtime, home):
+            os.chown(path, nobody.pw_uid, nobody.pw_gid)
+        display_file = home / "display"  # written by sway's user
+        lines = [f"output HEADLESS-1 resolution {self.width}x{self.height} position 0 0",
+                 'for_window [app_id=".*"] floating enable',
+                 'for_window [class=".*"] floating enable',
+                 "xwayland " + ("force" if xwayland else "disable")]
+        if xwayland:
+            # Run as sway's user: root's X clients may connect, and the display's name comes
+            # out once they may.
+            lines.append(f"exec sh -c 'xhost +si:localuser:root >/dev/null && echo \"$DISPLAY\" > {display_file}.new "
+                         f"&& mv {display_file}.new {display_file}'")
+        config = self.root / "config"
+        config.write_text("\n".join(lines) + "\n")
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(home), "XDG_RUNTIME_DIR": str(runtime),
+               "WLR_BACKENDS": "headless", "WLR_RENDERER": "pixman", "WLR_LIBINPUT_NO_DEVICES": "1"}
+        self._log = self.root / "sway.log"
+        with open(self._log, "wb") as log:
+            self._sway = self._spawn(["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}",
+                                      "--clear-groups", "--", "sway", "-c", str(config)],
+                                     env=env, stdout=log, stderr=subprocess.STDOUT)
+
+        def sockets():
+            if self._sway.poll() is not None:
+                raise RuntimeError("sway ended at start:\n" + self._log.read_text(errors="replace")[-3000:])
+            ipc = sorted(runtime.glob("sway-ipc.*.sock"))
+            wayland = sorted(p for p in runtime.glob("wayland-*") if not p.name.endswith(".lock"))
+            return (ipc[0], wayland[0]) if ipc and wayland else None
+
+        self.ipc, self.socket = harness.wait_for(sockets, 10, what="sway's sockets")
+        self.env = dict(os.environ, WAYLAND_DISPLAY=str(self.socket), XDG_RUNTIME_DIR=str(self._clients))
+        self.env.pop("DISPLAY", None)
+        harness.wait_for(lambda: self.msg("-t", "get_version", check=False) is not None, 10,
+                         what="sway to answer")
+        self.display = None
+        if xwayland:
+            self.display = harness.wait_for(lambda: display_file.exists() and display_file.read_text().strip(),
+                                            20, what="XWayland to take root's clients")
+            self.env["DISPLAY"] = self.display
+        # The seat's keyboard for the whole session: wtype's own come and go with each run.
+        self._spawn(["wtype", "-s", "100000000", "-k", "F24"], env=self.env, stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL)
+        harness.wait_for(lambda: any(i.get("type") == "keyboard" for i in self.msg("-t", "get_inputs")), 10,
+                         what="the virtual keyboard in sway's seat")
+        if xwayland:
+            # XWayland takes the seat keyboard's keymap, which xdotool cannot type with: a US one
+            # in its place (setxkbmap warns that the server is XWayland).
+            self.run("setxkbmap", "us")
+
+    def _spawn(self, args, **popen):
+        proc = harness.spawn(args, **popen)
+        self._procs.append(proc)
+        return proc
+
+    def spawn(self, args, **popen):
+        """A client of this session in the background, ended with the session."""
+        return self._spawn(args, env=popen.pop("env", self.env), **popen)
+
+    def run(self, *args, timeout=10, check=True, input=None):
+        result = subprocess.run(list(args), env=self.env, input=input, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, timeout=timeout)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"{args} failed ({result.returncode}): {result.stderr.decode(errors='replace')}")
+        return result.stdout
+
+    def msg(self, *args, check=True):
+        """swaymsg's JSON answer, or None when sway did not answer (check=False)."""
+        result = subprocess.run(["swaymsg", "-s", str(self.ipc), "-r", *args], capture_output=True, timeout=10)
+        if result.returncode != 0:
+            if check:
+                raise RuntimeError(f"swaymsg {args} failed: {result.stderr.decode(errors='replace')}")
+            return None
+        return json.loads(result.stdout)
+
+    def windows(self):
+        """Every window of the tree: (sway's id, title, focused, rect, shell), the floating ones included."""
+        found = []
+
+        def walk(node):
+            if node.get("type") in ("con", "floating_con") and node.get("pid"):
+                found.append((node["id"], node.get("name") or "", node.get("focused"), node.get("rect"),
+                              node.get("shell")))
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+
+        walk(self.msg("-t", "get_tree"))
+        return found
+
+    def clipboard(self):
+        """The Wayland clipboard's bytes, or b"" when nobody holds it."""
+        result = subprocess.run(["wl-paste", "-n"], env=self.env, capture_output=True, timeout=5)
+        return result.stdout if result.returncode == 0 else b""
+
+    def clear_clipboard(self):
+        self.run("wl-copy", "--clear")
+        harness.wait_for(lambda: self.clipboard() == b"", 5, what="the clipboard to be empty")
+
+    def screenshot(self, path):
+        self.run("grim", str(path), timeout=30)
+        return Path(path)
+
+    def close(self):
+        for proc in reversed(self._procs):
+            harness.stop(proc)
+        self._procs = []
+        harness.remove_temp(self.root)
+
+
+# wtype's names of the modifiers that xdotool's key names use
+_MODIFIERS = {"ctrl": "ctrl", "alt": "alt", "shift": "shift", "super": "logo"}
+
+
+class NativeDisplay(Sway):
+    """The session's vocabulary for native Wayland clients (what harness.XServer offers for X ones)."""
+
+    def __init__(self, width=1024, height=768, xwayland=False):
+        super().__init__(width, height, xwayland=xwayland)
+        self._watchers = []
+
+    def find_windows(self, title):
+        return [wid for wid, name, *_ in self.windows() if name == title]
+
+    def wait_window(self, title, timeout=10):
+        return harness.wait_for(lambda: (self.find_windows(title) or [None])[0], timeout, what=f"window {title!r}")
+
+    def wait_no_window(self, title, timeout=10):
+        harness.wait_for(lambda: not self.find_windows(title), timeout, what=f"window {title!r} to go")
+
+    def watch_window(self, title):
+        watcher = harness.Watcher(self, title)
+        self._watchers.append(watcher)
+        return watcher
+
+    def window_name(self, wid, check=True):
+        return next((name for w, name, *_ in self.windows() if w == wid), "")
+
+    def geometry(self, wid):
+        rect = next(r for w, _, _, r, _ in self.windows() if w == wid)
+        return harness.Rect(rect["x"], rect["y"], rect["width"], rect["height"])
+
+    def active_window(self):
+        return next((w for w, _, focused, *_ in self.windows() if focused), None)
+
+    def activate(self, wid, timeout=5):
+        self.msg(f"[con_id={wid}]", "focus")
+        harness.wait_for(lambda: self.active_window() == wid, timeout, what=f"window {wid} to be active")
+
+    def key(self, *keys):
+        """Presses each key, named as xdotool names them ("alt+f", "Return", "ctrl+c"), in turn."""
+        args = []
+        for key in keys:
+            *mods, name = key.split("+")
+            mods = [_MODIFIERS[m.lower()] for m in mods]
+            args += [a for m in mods for a in ("-M", m)] + ["-k", name] + [a for m in reversed(mods) for a in ("-m", m)]
+        self.run("wtype", *args)
+
+    def type(self, text):
+        self.run("wtype", "-d", "10", "--", text)
+
+    def close(self):
+        for watcher in self._watchers:
+            watcher.stop()
+        super().close()
+
+
+class XWaylandDisplay(harness.XServer):
+    """The harness's X server vocabulary on sway's XWayland: xdotool for keys and windows, the
+    clipboard read on the Wayland side (XWayland hands an X client's copy over to it)."""
+
+    def __init__(self, width=1024, height=768):
+        self.width, self.height, self.dpi = width, height, 96
+        self._procs = []
+        self._watchers = []
+        self.sway = Sway(width, height, xwayland=True)
+        self.display = self.sway.display
+        self.env = dict(self.sway.env)
+
+    def clipboard(self):
+        return self.sway.clipboard()
+
+    def clear_clipboard(self):
+        self.sway.clear_clipboard()
+
+    def screenshot(self, path):
+        return self.sway.screenshot(path)
+
+    def close(self):
+        for watcher in self._watchers:
+            watcher.stop()
+        self.sway.close()
