@@ -13,7 +13,7 @@
 namespace collect {
 namespace {
 
-constexpr size_t kBufferSize = 64 * 1024;
+constexpr size_t kBufferSize = 256 * 1024;
 
 struct Splitter {
     Splitter(Layout l, Encoding e, size_t max, const std::function<void(JokeText&)>& t)
@@ -33,13 +33,15 @@ struct Splitter {
     std::string held;           // its first bytes while it may
 
     void Emit() {
+        joke.lines = jokeLines;
         take(joke);
         ClearJoke(joke);
         jokeLines = 0;
     }
 
     void Add(std::string_view piece) {
-        if (lineBlank) lineBlank = piece.find_first_not_of(" \t\r") == std::string_view::npos;
+        if (lineBlank && layout == Layout::Paragraphs)
+            lineBlank = piece.find_first_not_of(" \t\r") == std::string_view::npos;
         AddBytes(joke, piece, encoding, maxLength);
     }
 
