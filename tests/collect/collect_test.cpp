@@ -2,7 +2,9 @@
 // read back with the program's own record reader, the summary read from its text.
 #include "collect/collect.h"
 #include "collect/options.h"
+#include "collect/output.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -340,6 +342,24 @@ INSTANTIATE_TEST_SUITE_P(Table, DefaultOutput,
                                            DefaultPlace{"Empty", "", "home/.local/share/quirbel/quirbl.dat"},
                                            DefaultPlace{"Relative", "data", "home/.local/share/quirbel/quirbl.dat"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DefaultOutput, WithoutAnAbsoluteHomeIsUnderThePasswordDatabasesHome) {
+    const passwd* entry = ::getpwuid(::getuid());
+    if (!entry || entry->pw_dir[0] != '/') GTEST_SKIP() << "this user has no absolute home folder in the database";
+    const std::string expected = std::string(entry->pw_dir) + "/.local/share/quirbel/quirbl.dat";
+    const char* oldHome = std::getenv("HOME");
+    const char* oldData = std::getenv("XDG_DATA_HOME");
+    const std::string savedHome = oldHome ? oldHome : "", savedData = oldData ? oldData : "";
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    const std::string unset = collect::DefaultOutput();
+    ::setenv("HOME", "relative/home", 1);
+    const std::string relative = collect::DefaultOutput();
+    oldHome ? ::setenv("HOME", savedHome.c_str(), 1) : ::unsetenv("HOME");
+    oldData ? ::setenv("XDG_DATA_HOME", savedData.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(unset, expected);
+    EXPECT_EQ(relative, expected);
+}
 
 // ---- The command line ----
 
