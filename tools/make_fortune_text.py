@@ -6,13 +6,13 @@ separated by lines holding a single %. Like Debian's fortune files, most of it i
 some lines are indented, some jokes end with an attribution line ("\t\t-- Name"), some
 hold a quoted phrase, and one joke in forty holds a character outside ASCII (an accented
 letter, typographic quotes, a dash or the euro sign). A block of distinct jokes (--distinct
-bytes, more jokes than a collection takes) is written again and again until the text holds
---size bytes, as a large pile of fortune files holds repeats. Same arguments, same bytes.
+bytes, more jokes than a collection takes) is written again and again, and then as many of its whole jokes as
+fit in --size bytes, as a large pile of fortune files holds repeats. Same arguments, same bytes.
 
     tools/make_fortune_text.py OUT [--size BYTES] [--distinct BYTES] [--seed S]
 
     OUT         the file to write ("-" for standard output)
-    --size      bytes of text, at least; default 1 GiB
+    --size      bytes of text, at most (whole jokes); default 1 GiB
     --distinct  bytes of the block of distinct jokes; default 12 MiB
     --seed      default 1
 
@@ -100,9 +100,13 @@ def main():
     out = sys.stdout.buffer if args.out == "-" else open(args.out, "wb")
     with out:
         written = 0
-        while written < args.size:
+        while written + len(data) <= args.size:
             out.write(data)
             written += len(data)
+        # The last block: its whole jokes that fit.
+        end = data.rfind(b"\n%\n", 0, args.size - written - 2)
+        if end >= 0:
+            out.write(data[:end + 3])
 
 
 if __name__ == "__main__":

@@ -60,7 +60,12 @@ bool LooksLikeArt(std::string_view stored, size_t lines) {
         const __m128i letter = within(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), 'a', 25);
         letterLanes = _mm_sub_epi8(letterLanes, _mm_or_si128(digit, letter));
         spaceLanes = _mm_sub_epi8(spaceLanes, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')));
-        if (++steps == 255) sum();
+        ++steps;
+        // Not art as soon as the letters so far are half of what may still be other than spaces.
+        if ((steps & 3) == 0) {
+            sum();
+            if (letters * 2 >= stored.size() - spaces) return false;
+        }
     }
     sum();
 #endif

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <system_error>
 
 #include "collect/art.h"
@@ -31,7 +32,7 @@ namespace collect {
 namespace {
 
 constexpr const char* kName = "quirbel-collect: ";
-constexpr size_t kReadSize = 256 * 1024;
+constexpr size_t kReadSize = 64 * 1024;
 
 struct Counts {
     long held = 0;  // records the output held before (--append)
@@ -213,7 +214,9 @@ void KeepWhatItHolds(Run& run) {
     if (last != '\n') Write(run.output, "\r\n");
 }
 
-void Summary(const Run& run, std::ostream& err) {
+void Summary(const Run& run, std::ostream& to) {
+    // Composed first and written at once: standard error writes each piece on its own.
+    std::ostringstream err;
     const Counts& c = run.counts;
     if (c.written > 0) {
         err << kName << c.written << (c.written == 1 ? " joke" : " jokes") << " written to " << run.output.path;
@@ -227,6 +230,7 @@ void Summary(const Run& run, std::ostream& err) {
     if (c.overLimit > 0)
         err << kName << "the collection is full: Quirbel reads at most " << jokes::kMaxJokes << " jokes, so "
             << c.overLimit << " more were left out\n";
+    to << err.str();
 }
 
 void NothingWritten(std::ostream& err, const std::string& path) {

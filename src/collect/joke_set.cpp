@@ -42,44 +42,45 @@ uint64_t JokeSet::Hash(std::string_view text) {
 }
 
 JokeSet::JokeSet(size_t expected) {
-    size_t slots = 16;
-    while (slots < expected * 2) slots *= 2;
-    slots_.assign(slots, Slot{0, 0});
+    slots_.assign(1024, Slot{0, 0});
     entries_.reserve(expected);
+    hashes_.reserve(expected);
+    // Room for jokes of a usual length, so that the texts are seldom moved as they grow: only
+    // the part written to is ever given memory.
+    texts_.reserve(expected * 512);
 }
 
 bool JokeSet::Contains(std::string_view text, uint64_t hash) const {
     const size_t mask = slots_.size() - 1;
+    const auto check = static_cast<uint32_t>(hash >> 32);
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot& slot = slots_[at];
         if (slot.entry == 0) return false;
-        if (slot.hash != hash) continue;
+        if (slot.check != check) continue;
         const Entry& entry = entries_[slot.entry - 1];
         if (entry.length == text.size() && std::memcmp(texts_.data() + entry.offset, text.data(), text.size()) == 0)
             return true;
     }
 }
 
-void JokeSet::Insert(std::string_view text, uint64_t hash) {
-    if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
-    entries_.push_back({texts_.size(), text.size()});
-    texts_.append(text);
+void JokeSet::Place(uint64_t hash, uint32_t entry) {
     const size_t mask = slots_.size() - 1;
     size_t at = hash & mask;
     while (slots_[at].entry != 0) at = (at + 1) & mask;
-    slots_[at] = {hash, static_cast<uint32_t>(entries_.size())};
+    slots_[at] = {static_cast<uint32_t>(hash >> 32), entry};
+}
+
+void JokeSet::Insert(std::string_view text, uint64_t hash) {
+    if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
+    entries_.push_back({texts_.size(), text.size()});
+    hashes_.push_back(hash);
+    texts_.append(text);
+    Place(hash, static_cast<uint32_t>(entries_.size()));
 }
 
 void JokeSet::Grow() {
-    std::vector<Slot> old(slots_.size() * 2, Slot{0, 0});
-    old.swap(slots_);
-    const size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.entry == 0) continue;
-        size_t at = slot.hash & mask;
-        while (slots_[at].entry != 0) at = (at + 1) & mask;
-        slots_[at] = slot;
-    }
+    slots_.assign(slots_.size() * 2, Slot{0, 0});
+    for (size_t i = 0; i < hashes_.size(); ++i) Place(hashes_[i], static_cast<uint32_t>(i + 1));
 }
 
 }  // namespace collect

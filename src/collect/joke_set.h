@@ -13,7 +13,7 @@ namespace collect {
 
 class JokeSet {
 public:
-    // Room for this many jokes before the table grows.
+    // Room for the texts of this many jokes of a usual length; the table grows as it fills.
     explicit JokeSet(size_t expected);
 
     static uint64_t Hash(std::string_view text);
@@ -25,16 +25,18 @@ public:
 
 private:
     struct Slot {
-        uint64_t hash;
+        uint32_t check;  // the hash's high half, to pass over most other jokes unread
         uint32_t entry;  // its index in entries_ plus one; 0: a free slot
     };
     struct Entry {
         size_t offset, length;  // in texts_
     };
     void Grow();
+    void Place(uint64_t hash, uint32_t entry);
 
     std::vector<Slot> slots_;  // open addressing, a power of two of them
     std::vector<Entry> entries_;
+    std::vector<uint64_t> hashes_;  // each entry's, to grow the table without reading the texts
     std::string texts_;
 };
 

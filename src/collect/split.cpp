@@ -13,7 +13,7 @@
 namespace collect {
 namespace {
 
-constexpr size_t kBufferSize = 256 * 1024;
+constexpr size_t kBufferSize = 64 * 1024;
 
 struct Splitter {
     Splitter(Layout l, Encoding e, size_t max, const std::function<void(JokeText&)>& t)
@@ -47,6 +47,8 @@ struct Splitter {
 
     // A piece of the current line; ends says whether the line ends after it.
     void Piece(std::string_view piece, bool ends) {
+        // Most lines: one that does not begin with % is no % line.
+        if (undecided && held.empty() && !piece.empty() && piece[0] != '%') undecided = false;
         if (layout == Layout::Fortune && undecided) {
             // A % line is "%" or "%\r": hold the line's first bytes until that is decided.
             const size_t before = held.size();
