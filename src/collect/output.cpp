@@ -15,7 +15,7 @@
 namespace collect {
 namespace {
 
-constexpr size_t kFlushSize = 1 << 20;
+constexpr size_t kFlushSize = 256 << 10;
 
 std::string Reason(int err) { return std::strerror(err); }
 

@@ -74,6 +74,18 @@ struct Splitter {
         if (ends) EndOfLine(false);
     }
 
+    // A whole line of a fortune file, from its first byte to its LF: most lines, and most
+    // need none of Piece's bookkeeping.
+    void Line(std::string_view line) {
+        if (layout != Layout::Fortune || lineBytes != 0 || line.empty() || line[0] == '%') {
+            Piece(line, true);
+            return;
+        }
+        AddBytes(joke, line, encoding, maxLength);
+        ++jokeLines;
+        EndLine(joke);
+    }
+
     void EndOfLine(bool separator) {
         const bool blank = lineBlank && !separator;
         lineBytes = 0;
@@ -134,7 +146,7 @@ void SplitJokes(int fd, Layout layout, Encoding encoding, size_t maxLength,
                 splitter.Piece({p, static_cast<size_t>(end - p)}, false);
                 break;
             }
-            splitter.Piece({p, static_cast<size_t>(lf - p)}, true);
+            splitter.Line({p, static_cast<size_t>(lf - p)});
             p = lf + 1;
         }
     }
