@@ -1,7 +1,10 @@
 // Linear probing over a table at most half full, with the hash's low bits as the start.
 #include "collect/joke_set.h"
 
+#include <sys/mman.h>
+
 #include <cstring>
+#include <new>
 
 namespace collect {
 namespace {
@@ -47,8 +50,14 @@ JokeSet::JokeSet(size_t expected) {
     hashes_.reserve(expected);
     // Room for jokes of a usual length, so that the texts are seldom moved as they grow: only
     // the part written to is ever given memory.
-    texts_.reserve(expected * 512);
+    textsRoom_ = expected * 512;
+    void* room = ::mmap(nullptr, textsRoom_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room == MAP_FAILED) throw std::bad_alloc();
+    ::madvise(room, textsRoom_, MADV_HUGEPAGE);
+    texts_ = static_cast<char*>(room);
 }
+
+JokeSet::~JokeSet() { ::munmap(texts_, textsRoom_); }
 
 bool JokeSet::Contains(std::string_view text, uint64_t hash) const {
     const size_t mask = slots_.size() - 1;
@@ -58,7 +67,7 @@ bool JokeSet::Contains(std::string_view text, uint64_t hash) const {
         if (slot.entry == 0) return false;
         if (slot.check != check) continue;
         const Entry& entry = entries_[slot.entry - 1];
-        if (entry.length == text.size() && std::memcmp(texts_.data() + entry.offset, text.data(), text.size()) == 0)
+        if (entry.length == text.size() && std::memcmp(texts_ + entry.offset, text.data(), text.size()) == 0)
             return true;
     }
 }
@@ -72,9 +81,19 @@ void JokeSet::Place(uint64_t hash, uint32_t entry) {
 
 void JokeSet::Insert(std::string_view text, uint64_t hash) {
     if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
-    entries_.push_back({texts_.size(), text.size()});
+    if (text.size() > textsRoom_ - textsUsed_) {
+        size_t room = textsRoom_ * 2;
+        while (text.size() > room - textsUsed_) room *= 2;
+        void* moved = ::mremap(texts_, textsRoom_, room, MREMAP_MAYMOVE);
+        if (moved == MAP_FAILED) throw std::bad_alloc();
+        ::madvise(moved, room, MADV_HUGEPAGE);
+        texts_ = static_cast<char*>(moved);
+        textsRoom_ = room;
+    }
+    entries_.push_back({textsUsed_, text.size()});
     hashes_.push_back(hash);
-    texts_.append(text);
+    std::memcpy(texts_ + textsUsed_, text.data(), text.size());
+    textsUsed_ += text.size();
     Place(hash, static_cast<uint32_t>(entries_.size()));
 }
 

@@ -15,6 +15,9 @@ class JokeSet {
 public:
     // Room for the texts of this many jokes of a usual length; the table grows as it fills.
     explicit JokeSet(size_t expected);
+    ~JokeSet();
+    JokeSet(const JokeSet&) = delete;
+    JokeSet& operator=(const JokeSet&) = delete;
 
     static uint64_t Hash(std::string_view text);
     // hash is Hash(text).
@@ -37,7 +40,10 @@ private:
     std::vector<Slot> slots_;  // open addressing, a power of two of them
     std::vector<Entry> entries_;
     std::vector<uint64_t> hashes_;  // each entry's, to grow the table without reading the texts
-    std::string texts_;
+    // The texts: memory mapped for them alone, in large pages where the system allows, since
+    // a run fills megabytes of it once and the small pages' faults cost more than the copying.
+    char* texts_ = nullptr;
+    size_t textsUsed_ = 0, textsRoom_ = 0;
 };
 
 }  // namespace collect

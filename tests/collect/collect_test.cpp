@@ -174,6 +174,17 @@ TEST(Jokes, ALineOrRecordOfMegabytesIsWrittenWhole) {
     EXPECT_EQ(Records("out.dat"), (std::vector<std::string>{"short", big + " " + big, "end"}));
 }
 
+TEST(Jokes, RepeatsAreKnownPastTheRoomFirstMadeForTheTexts) {
+    // Two jokes of 12 MiB are more than the room first made for 32767 usual ones.
+    ScratchDir dir;
+    const std::string a(12 << 20, 'a'), b(12 << 20, 'b');
+    dir.Write("source", a + "\n%\n" + b + "\n%\n" + a + "\n%\n" + b + "\n%\nend\n");
+    const Result r = Collect({"-o", "out.dat", "source"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Records("out.dat"), (std::vector<std::string>{a, b, "end"}));
+    EXPECT_EQ(Summary(r.err), (Counts{3, 0, 2}));
+}
+
 // ---- Folders ----
 
 TEST(Folders, TakeFortuneFilesInNameOrderAndSubfoldersOnlyWhenAsked) {
