@@ -16,8 +16,10 @@ of 300 bytes (about 10 MB), and "one", its first joke alone. Then, in this order
   run is timed from just before the exec until `xdotool search --onlyvisible` first
   finds the window's title; its peak RSS is VmHWM, read half a second later;
 - quirbel-collect over every fortune file of Debian's `fortunes` package, against
-  strfile (fortune's indexer, one file a run) over each of the same files, and, for
-  context, strfile over all their text in one file (hyperfine, medians).
+  strfile (fortune's indexer, one file a run) over each of the same files, and against
+  strfile run once over all their text in one file (hyperfine, medians);
+- quirbel-collect's speed over 1 GiB of fortune-like text (tools/make_fortune_text.py)
+  in MB/s, with its peak RSS, against `wc -l` over the same file (hyperfine, medians).
 
 Quirbel's runs use censor.dat " 131071": every category checked and no warning box at
 start (131070 would show the warning first, and that is a different figure).
@@ -190,6 +192,33 @@ def run_collect(build, work, runs):
     return t
 
 
+def run_collect_speed(build, work, runs, size=1 << 30):
+    """quirbel-collect over `size` bytes of fortune-like text: median seconds, peak RSS; wc -l on the same."""
+    source = work / "fortune-like"
+    subprocess.run([sys.executable, str(REPO / "tools" / "make_fortune_text.py"), str(source), "--size", str(size)],
+                   check=True)
+    out = work / "fortune-like.dat"
+    collect = f"{build / 'quirbel' / 'quirbel-collect'} -o {out} {source}"
+    proc = subprocess.Popen(collect.split(), stderr=subprocess.PIPE, env=TOOL_ENV)
+    stderr = proc.stderr.read()
+    proc.stderr.close()
+    _, status, usage = os.wait4(proc.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0 or b" jokes written to " not in stderr:
+        raise SystemExit(f"quirbel-collect did not write the collection: {stderr}")
+    log(f"quirbel-collect over {source.stat().st_size:,} bytes of fortune-like text (hyperfine, {runs} runs)")
+    t = {"bytes": source.stat().st_size, "rss": usage.ru_maxrss * 1024}
+    for name, command in (("collect", collect), ("wc", f"wc -l {source}")):
+        json_out = work / "hyperfine.json"
+        subprocess.run(["hyperfine", "-N", "--style", "none", "--warmup", "1", "--runs", str(runs), "--export-json",
+                        str(json_out), command], check=True, env=TOOL_ENV, stdout=subprocess.DEVNULL)
+        result = json.loads(json_out.read_text())["results"][0]
+        json_out.unlink()
+        t[name] = result["median"]
+        t[name + "-spread"] = (min(result["times"]), max(result["times"]))
+    source.unlink()
+    return t
+
+
 # ---- Start-up and memory under X ----
 
 def program_folder(build, work, name, collection, sound=False):
@@ -308,7 +337,7 @@ def machine():
     return f"{cpu}, {os.cpu_count()} cores, Linux {platform.release()}"
 
 
-def table(inp, whole, start, rss, size, collect=None):
+def table(inp, whole, start, rss, size, collect=None, speed=None):
     rows = []
     start_cost = whole["true"][0]
 
@@ -353,8 +382,18 @@ def table(inp, whole, start, rss, size, collect=None):
         work_each = (ours - start_cost) / (each - (collect["files"] + 1) * start_cost)
         rows.append([label, ms(ours), "strfile on each file", ms(each), f"{ours / each:.2f} x", f"{work_each:.2f} x",
                      "≤ 1.00 x", verdict(ours <= each)])
-        rows.append([label, ms(ours), "(context) strfile on all their text in one file", ms(one), f"{ours / one:.2f} x",
-                     f"{(ours - start_cost) / (one - start_cost):.2f} x", "report", ""])
+        rows.append([label, ms(ours), "strfile once on all their text in one file", ms(one), f"{ours / one:.2f} x",
+                     f"{(ours - start_cost) / (one - start_cost):.2f} x", "≤ 1.50 x", verdict(ours <= 1.5 * one)])
+    if speed:
+        mbs = speed["bytes"] / speed["collect"] / 1e6
+        low, high = (speed["bytes"] / t / 1e6 for t in reversed(speed["collect-spread"]))
+        label = (f"quirbel-collect, {speed['bytes'] / 2**30:.2f} GiB of fortune-like text, MB/s "
+                 f"(runs {low:.0f} to {high:.0f}; peak RSS {mib(speed['rss'])})")
+        rows.append([label, f"{mbs:.0f} MB/s", "wc -l on the same file", f"{speed['bytes'] / speed['wc'] / 1e6:.0f} MB/s",
+                     f"{speed['collect'] / speed['wc']:.2f} x", "", "≥ 500 MB/s", verdict(mbs >= 500)])
+        rows.append([f"quirbel-collect, the same, time", ms(speed["collect"]), "wc -l on the same file",
+                     ms(speed["wc"]), f"{speed['collect'] / speed['wc']:.2f} x", "",
+                     f"≤ {2 * speed['bytes'] / 2**30:.2f} s", verdict(speed["collect"] <= 2 * speed["bytes"] / 2**30)])
     rows.append(["(context) start and end of a trivial process", "", "/bin/true", ms(start_cost), "", "", "", ""])
 
     head = ["Figure", "Quirbel", "Yardstick", "Yardstick time", "Ratio", "Ratio to tool less /bin/true", "Goal",
@@ -394,6 +433,8 @@ def main():
         if files:
             collect_commands(build, work, files)
             print(f"quirbel-collect and strfile: {len(files)} files")
+        speed = run_collect_speed(build, work, 2, size=4 << 20)
+        print(f"quirbel-collect over {speed['bytes']:,} bytes: {speed['bytes'] / speed['collect'] / 1e6:.0f} MB/s")
         shutil.rmtree(work, ignore_errors=True)
         return
 
@@ -405,12 +446,14 @@ def main():
     inp = run_in_process(bench, folders, work, smoke=False)
     whole = run_whole_process(folders, fortunes, max(50, args.runs * 10), work)
     collect = run_collect(build, work, max(30, args.runs * 3))
+    speed = run_collect_speed(build, work, max(5, args.runs // 2))
     start, rss = run_startups(build, work, folders, args.runs)
-    text = table(inp, whole, start, rss, size, collect)
+    text = table(inp, whole, start, rss, size, collect, speed)
     print(text)
     if args.json:
         Path(args.json).write_text(json.dumps({"in_process": inp, "whole_process": whole, "startup": start,
-                                               "peak_rss": rss, "collect": collect}, indent=2))
+                                               "peak_rss": rss, "collect": collect, "collect_speed": speed},
+                                              indent=2))
     shutil.rmtree(work, ignore_errors=True)
 
 

@@ -18,8 +18,8 @@ namespace {
 
 // One of the user's XDG base folders; "" without a home folder.
 std::string BaseFolder(const char* variable, const char* defaultInHome) {
-    return platform::XdgBaseFolder(platform::EnvironmentValue(variable), platform::EnvironmentValue("HOME"),
-                                   defaultInHome);
+    const std::string home = platform::HomeFolder(platform::EnvironmentValue("HOME"));
+    return platform::XdgBaseFolder(platform::EnvironmentValue(variable), home, defaultInHome);
 }
 
 bool IsFile(const std::string& path) {

@@ -1,5 +1,5 @@
 // One run of quirbel-collect: the sources listed, the output opened beside the collection,
-// each source checked (text or binary, UTF-8 or Latin-1) and then split into jokes, each
+// each source checked (text or binary, UTF-8 or Windows-1252) and then split into jokes, each
 // joke kept or left out for one reason, and the new collection renamed into place.
 #include "collect/collect.h"
 
@@ -12,9 +12,11 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <system_error>
-#include <unordered_set>
 
+#include "collect/art.h"
+#include "collect/joke_set.h"
 #include "collect/options.h"
 #include "collect/output.h"
 #include "collect/sources.h"
@@ -32,32 +34,24 @@ namespace {
 constexpr const char* kName = "quirbel-collect: ";
 constexpr size_t kReadSize = 64 * 1024;
 
-bool IsAscii(const std::string& text) {
-    const char* p = text.data();
-    const char* end = p + text.size();
-    for (; end - p >= 8; p += 8) {
-        uint64_t word;
-        std::memcpy(&word, p, 8);
-        if (word & 0x8080808080808080ull) return false;
-    }
-    for (; p < end; ++p)
-        if (static_cast<unsigned char>(*p) >= 0x80) return false;
-    return true;
-}
-
 struct Counts {
     long held = 0;  // records the output held before (--append)
-    long written = 0, empty = 0, repeated = 0, tooLong = 0, outside = 0, overLimit = 0;
+    long written = 0, empty = 0, repeated = 0, tooLong = 0, outside = 0, undefined = 0, art = 0, overLimit = 0;
 };
 
 struct Run {
+    Run(const Options& o, std::ostream& e) : options(o), err(e) {}
+
     const Options& options;
     std::ostream& err;
     Output output;
     Counts counts;
-    std::unordered_set<std::string> kept;  // every joke the collection holds, stored form
-    std::string record;
+    JokeSet kept{jokes::kMaxJokes};  // every joke the collection holds, stored form
+    Encoding encoding = Encoding::Utf8;  // the source's being read
+    std::string converted, record;
 
+    // Every joke read comes here and is written or counted under one reason: the first of
+    // too long, empty, undefined bytes, outside Windows-1252, repeated, art, over the limit.
     void Consider(JokeText& joke) {
         if (joke.tooLong) {
             ++counts.tooLong;
@@ -67,19 +61,30 @@ struct Run {
             ++counts.empty;
             return;
         }
-        // Most jokes are ASCII, the same in both character sets: only the others are converted.
-        std::string stored;
-        if (IsAscii(joke.text)) {
-            stored = std::move(joke.text);
-        } else if (std::optional<std::string> ansi = platform::AnsiFromUtf8(joke.text)) {
-            stored = std::move(*ansi);
-        } else {
-            ++counts.outside;
+        if (joke.undefined) {
+            ++counts.undefined;
             return;
         }
-        jokes::StoreQuotes(stored);
-        if (kept.count(stored)) {
+        // A Windows-1252 source's text is stored as it is; so is ASCII, the same in both
+        // character sets. Only the other UTF-8 texts are converted.
+        std::string* stored = &joke.text;
+        if (encoding == Encoding::Utf8 && !joke.ascii) {
+            std::optional<std::string> ansi = platform::AnsiFromUtf8(joke.text);
+            if (!ansi) {
+                ++counts.outside;
+                return;
+            }
+            converted = std::move(*ansi);
+            stored = &converted;
+        }
+        jokes::StoreQuotes(*stored);
+        const uint64_t hash = JokeSet::Hash(*stored);
+        if (kept.Contains(*stored, hash)) {
             ++counts.repeated;
+            return;
+        }
+        if (!options.keepArt && LooksLikeArt(*stored, joke.lines)) {
+            ++counts.art;
             return;
         }
         // At the program's limit nothing more is kept, so memory stays bounded too.
@@ -88,9 +93,9 @@ struct Run {
             return;
         }
         record.clear();
-        jokes::AppendRecord(record, stored);
+        jokes::AppendRecord(record, *stored);
         Write(output, record);
-        kept.insert(std::move(stored));
+        kept.Insert(*stored, hash);
         ++counts.written;
     }
 };
@@ -163,13 +168,13 @@ void ReadSource(Run& run, const std::string& source) {
     Closer closer{fd};
     if (!standardInput) check = CheckFile(fd, name);
     if (check.nul) throw SourceError(name + ": a binary file (it holds NUL bytes), not text");
-    const Encoding encoding = check.utf8 ? Encoding::Utf8 : Encoding::Latin1;
-    if (!check.utf8) run.err << kName << name << ": not UTF-8, read as Latin-1\n";
+    run.encoding = check.utf8 ? Encoding::Utf8 : Encoding::Windows1252;
+    if (!check.utf8) run.err << kName << name << ": not UTF-8, read as Windows-1252\n";
     // UTF-8's byte order mark is the file's, not the first joke's.
     if (::lseek(fd, check.utf8 && check.bom ? 3 : 0, SEEK_SET) < 0)
         throw SourceError(name + ": cannot read: " + Reason(errno));
     try {
-        SplitJokes(fd, run.options.layout, encoding, run.options.maxLength,
+        SplitJokes(fd, run.options.layout, run.encoding, run.options.maxLength,
                    [&run](JokeText& joke) { run.Consider(joke); });
     } catch (const std::system_error& e) {
         throw SourceError(name + ": cannot read: " + Reason(e.code().value()));
@@ -185,7 +190,8 @@ void KeepWhatItHolds(Run& run) {
         std::string text;
         while (!jokes::AtEnd(file)) {
             jokes::TakeRecord(file, text);
-            run.kept.insert(text);
+            const uint64_t hash = JokeSet::Hash(text);
+            if (!run.kept.Contains(text, hash)) run.kept.Insert(text, hash);
             ++run.counts.held;
         }
     } catch (const platform::Failure& f) {
@@ -208,7 +214,9 @@ void KeepWhatItHolds(Run& run) {
     if (last != '\n') Write(run.output, "\r\n");
 }
 
-void Summary(const Run& run, std::ostream& err) {
+void Summary(const Run& run, std::ostream& to) {
+    // Composed first and written at once: standard error writes each piece on its own.
+    std::ostringstream err;
     const Counts& c = run.counts;
     if (c.written > 0) {
         err << kName << c.written << (c.written == 1 ? " joke" : " jokes") << " written to " << run.output.path;
@@ -216,11 +224,13 @@ void Summary(const Run& run, std::ostream& err) {
         err << "\n";
     }
     err << kName << "left out: " << c.empty << " empty, " << c.repeated << " repeated, " << c.tooLong
-        << " too long, " << c.outside << " with characters outside Windows-1252, " << c.overLimit
-        << " over the limit of " << jokes::kMaxJokes << " jokes\n";
+        << " too long, " << c.outside << " with characters outside Windows-1252, " << c.undefined
+        << " with bytes undefined in Windows-1252, " << c.art << " as art, " << c.overLimit << " over the limit of "
+        << jokes::kMaxJokes << " jokes\n";
     if (c.overLimit > 0)
         err << kName << "the collection is full: Quirbel reads at most " << jokes::kMaxJokes << " jokes, so "
             << c.overLimit << " more were left out\n";
+    to << err.str();
 }
 
 void NothingWritten(std::ostream& err, const std::string& path) {
@@ -248,8 +258,7 @@ int Collect(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return kWritten;
     }
 
-    Run run{options, err, {}, {}, {}, {}};
-    run.kept.reserve(jokes::kMaxJokes);
+    Run run(options, err);
     std::string path = options.output;
     try {
         if (path.empty()) path = DefaultOutput();

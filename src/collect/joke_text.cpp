@@ -1,25 +1,62 @@
-// Joining and cleaning a joke's text, a run of ordinary bytes at a time.
+// Joining and cleaning a joke's text, a run of ordinary bytes at a time. Every byte of a
+// source passes through here, so the common case, plain ASCII words with single spaces
+// between them, is taken sixteen bytes at a step where the processor allows.
 #include "collect/joke_text.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace collect {
 namespace {
 
-// A byte that stands for itself in the joke's UTF-8 text: not a space, tab or control
-// character, and not a byte that may start a C1 control (UTF-8's 0xC2, Latin-1's high half,
-// converted on its own). One table for each encoding, since every byte of a source is asked.
+// A byte that stands for itself in the joke's text: not a space, tab or control character,
+// not UTF-8's 0xC2 (it may start a C1 control, looked at with its second byte), and not
+// one of the bytes Windows-1252 leaves undefined. One table for each encoding.
 struct OrdinaryTable {
     bool utf8[256];
-    bool latin1[256];
-    constexpr OrdinaryTable() : utf8(), latin1() {
+    bool windows1252[256];
+    constexpr OrdinaryTable() : utf8(), windows1252() {
         for (int b = 0; b < 256; ++b) {
             const bool plain = b > 0x20 && b != 0x7F;
             utf8[b] = plain && b != 0xC2;
-            latin1[b] = plain && b < 0x80;
+            windows1252[b] = plain && !IsUndefinedInWindows1252(static_cast<unsigned char>(b));
         }
     }
 };
 constexpr OrdinaryTable kOrdinary;
 
+#ifdef __SSE2__
+// Bit i set: byte i of the block belongs to a run, being printable ASCII (0x21 to 0x7E), or
+// a single space before printable ASCII. `next` is the same block one byte on.
+inline unsigned RunMask(const char* block) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 1));
+    const __m128i space = _mm_set1_epi8(' '), del = _mm_set1_epi8(0x7F);
+    // Signed compare: bytes above 0x7F are negative, so not above a space.
+    const __m128i printable = _mm_andnot_si128(_mm_cmpeq_epi8(bytes, del), _mm_cmpgt_epi8(bytes, space));
+    const __m128i nextPrintable = _mm_andnot_si128(_mm_cmpeq_epi8(next, del), _mm_cmpgt_epi8(next, space));
+    const __m128i single = _mm_and_si128(_mm_cmpeq_epi8(bytes, space), nextPrintable);
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(printable, single)));
+}
+
+// From p inside a run (the byte before p is in it), past the bytes that continue it as plain
+// ASCII, as far as the run may be taken without looking at a byte on its own: the last byte
+// before end is always left for the byte-by-byte step, which knows what follows the piece.
+const char* SkipPlainAscii(const char* run, const char* p, const char* end) {
+    for (; end - p >= 17; p += 16) {
+        const unsigned stop = ~RunMask(p) & 0xFFFF;
+        if (stop) return p + __builtin_ctz(stop);
+    }
+    // The last bytes: one block ending before the last byte, overlapping what was taken.
+    if (end - p >= 2 && end - run >= 17) {
+        const char* block = end - 17;
+        const unsigned stop = (~RunMask(block) & 0xFFFF) >> (p - block);
+        return stop ? p + __builtin_ctz(stop) : end - 1;
+    }
+    return p;
+}
+#endif
 
 size_t CountCharacters(const char* p, size_t n) {
     size_t count = 0;
@@ -28,7 +65,7 @@ size_t CountCharacters(const char* p, size_t n) {
     return count;
 }
 
-// Appends UTF-8 bytes holding `characters` characters, after the space that is due.
+// Appends bytes holding `characters` characters, after the space that is due.
 void Append(JokeText& joke, const char* p, size_t n, size_t characters, size_t maxLength) {
     if (joke.tooLong) return;
     const bool space = joke.space && !joke.text.empty();
@@ -49,7 +86,10 @@ void Append(JokeText& joke, const char* p, size_t n, size_t characters, size_t m
 void ClearJoke(JokeText& joke) {
     joke.text.clear();
     joke.characters = 0;
+    joke.lines = 0;
     joke.tooLong = false;
+    joke.undefined = false;
+    joke.ascii = true;
     joke.space = false;
     joke.lead = false;
 }
@@ -57,8 +97,14 @@ void ClearJoke(JokeText& joke) {
 void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t maxLength) {
     const char* p = bytes.data();
     const char* end = p + bytes.size();
-    const bool* ordinary = encoding == Encoding::Utf8 ? kOrdinary.utf8 : kOrdinary.latin1;
+    const bool utf8 = encoding == Encoding::Utf8;
+    const bool* ordinary = utf8 ? kOrdinary.utf8 : kOrdinary.windows1252;
     auto isOrdinary = [ordinary](char c) { return ordinary[static_cast<unsigned char>(c)]; };
+    // Counts a run's characters for the length limit: in Windows-1252 each byte is one.
+    auto characters = [utf8, maxLength](const char* from, size_t n) {
+        return !maxLength ? 0 : utf8 ? CountCharacters(from, n) : n;
+    };
+    unsigned char high = 0;  // the bits of every byte kept outside the plain ASCII steps
     if (joke.lead && p < end) {
         // The second byte of a sequence that began with 0xC2 before this piece.
         joke.lead = false;
@@ -66,23 +112,33 @@ void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t 
         if (b >= 0xA0) {
             const char pair[2] = {'\xC2', static_cast<char>(b)};
             Append(joke, pair, 2, 1, maxLength);
+            high = 0x80;
         }
     }
     while (p < end) {
         // A run of ordinary bytes, with the single spaces between its words: most of a
-        // joke is taken in one run.
+        // joke's line is taken in one run.
         const char* run = p;
         while (p < end) {
-            if (isOrdinary(*p)) {
+#ifdef __SSE2__
+            if (p > run) {
+                p = SkipPlainAscii(run, p, end);
+                if (p == end) break;
+            }
+#endif
+            const auto c = static_cast<unsigned char>(*p);
+            if (ordinary[c]) {
+                high |= c;
                 ++p;
-            } else if (*p == ' ' && p > run && p + 1 < end && isOrdinary(p[1])) {
+            } else if (c == ' ' && p > run && p + 1 < end && isOrdinary(p[1])) {
+                high |= static_cast<unsigned char>(p[1]);
                 p += 2;
             } else {
                 break;
             }
         }
         if (p > run) {
-            Append(joke, run, p - run, maxLength ? CountCharacters(run, p - run) : 0, maxLength);
+            Append(joke, run, p - run, characters(run, p - run), maxLength);
             if (p == end) break;
         }
         const auto b = static_cast<unsigned char>(*p++);
@@ -90,11 +146,8 @@ void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t 
             joke.space = true;
         } else if (b < 0x80) {
             // A control character (C0 or DEL): dropped.
-        } else if (encoding == Encoding::Latin1) {
-            if (b >= 0xA0) {
-                const char pair[2] = {static_cast<char>(0xC0 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3F))};
-                Append(joke, pair, 2, 1, maxLength);
-            }
+        } else if (!utf8) {
+            joke.undefined = true;  // the only Windows-1252 bytes that are not ordinary
         } else if (p == end) {
             joke.lead = true;  // 0xC2 ends this piece: its second byte comes with the next
         } else {
@@ -103,9 +156,11 @@ void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t 
             if (next >= 0xA0) {
                 const char pair[2] = {'\xC2', static_cast<char>(next)};
                 Append(joke, pair, 2, 1, maxLength);
+                high = 0x80;
             }
         }
     }
+    if (high & 0x80) joke.ascii = false;
 }
 
 void EndLine(JokeText& joke) { joke.space = true; }

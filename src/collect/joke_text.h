@@ -1,7 +1,8 @@
 // One joke's text as its lines are read: joined by one space, every run of spaces and
 // tabs made one space, leading and trailing space dropped, control characters (C0, DEL
-// and C1; a CR with them) dropped. The text is kept in UTF-8; a Latin-1 source's bytes
-// are converted on the way in. Whether the joke is kept is collect.cpp's decision.
+// and, in UTF-8, C1; a CR with them) dropped. A UTF-8 source's text is kept in UTF-8; a
+// Windows-1252 source's bytes are already the collection's character set and are kept as
+// they are. Whether the joke is kept is collect.cpp's decision.
 #pragma once
 
 #include <cstddef>
@@ -10,12 +11,15 @@
 
 namespace collect {
 
-enum class Encoding { Utf8, Latin1 };
+enum class Encoding { Utf8, Windows1252 };
 
 struct JokeText {
-    std::string text;        // UTF-8
+    std::string text;        // UTF-8, or Windows-1252 as the source is
     size_t characters = 0;   // counted only when there is a length limit
+    size_t lines = 0;        // lines read into the joke, blank ones too
     bool tooLong = false;    // past the limit: the rest is not kept
+    bool undefined = false;  // a Windows-1252 source's byte that stands for no character
+    bool ascii = true;       // no byte above 0x7F kept
     bool space = false;      // a space is due before the next character
     bool lead = false;       // a UTF-8 lead byte 0xC2 waits for its second byte
 };
@@ -25,5 +29,10 @@ void ClearJoke(JokeText& joke);
 void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t maxLength);
 // The current line ends: the next line's text follows after one space.
 void EndLine(JokeText& joke);
+
+// The five bytes Windows-1252 leaves without a character.
+constexpr bool IsUndefinedInWindows1252(unsigned char b) {
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
 
 }  // namespace collect

@@ -1,9 +1,13 @@
-// quirbel-collect's options, GNU style: long options with "=" or a separate value,
-// -o FILE, single-letter flags, "--" before sources that begin with a dash.
+// quirbel-collect's options, read by getopt_long as GNU programs read theirs: long options
+// with "=" or a separate value (and any unambiguous beginning of their names), short ones
+// grouped (-ar, -ao FILE, -oFILE), sources anywhere, "--" before sources that begin with a dash.
 #include "collect/options.h"
+
+#include <getopt.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace collect {
 namespace {
@@ -35,18 +39,46 @@ const char* HelpText() {
            "      --lines           a source holds one joke per line\n"
            "      --paragraphs      a source's jokes are separated by blank lines\n"
            "      --max-length=N    leave out jokes longer than N characters\n"
+           "      --keep-art        keep the pictures drawn in characters too\n"
            "  -h, --help            show this help and end\n"
            "      --version         show the version and end\n"
            "\n"
-           "Each joke's lines are joined by one space. Empty jokes, repeats, and jokes\n"
-           "with characters that Windows-1252 cannot hold are left out; a summary on\n"
-           "standard error counts them. The collection takes at most 32767 jokes.\n"
+           "Each joke's lines are joined by one space. Empty jokes, repeats, jokes with\n"
+           "characters that Windows-1252 cannot hold, and pictures drawn in characters\n"
+           "are left out; a summary on standard error counts them. A source that is not\n"
+           "UTF-8 is read as Windows-1252. The collection takes at most 32767 jokes.\n"
            "\n"
            "Exit status: 0 when the collection was written, 1 when a source could not\n"
            "be read or nothing was written, 2 for wrong usage.\n";
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
+    enum { kLines = 256, kParagraphs, kMaxLength, kVersion, kKeepArt };
+    static const option kLong[] = {
+        {"output", required_argument, nullptr, 'o'},     {"append", no_argument, nullptr, 'a'},
+        {"recursive", no_argument, nullptr, 'r'},        {"lines", no_argument, nullptr, kLines},
+        {"paragraphs", no_argument, nullptr, kParagraphs}, {"max-length", required_argument, nullptr, kMaxLength},
+        {"keep-art", no_argument, nullptr, kKeepArt},    {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, kVersion},     {nullptr, 0, nullptr, 0},
+    };
+    // getopt_long reorders what it is given: a copy, with the program's name in front.
+    std::vector<std::string> copy;
+    copy.reserve(args.size() + 1);
+    copy.push_back("quirbel-collect");
+    copy.insert(copy.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : copy) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(copy.size());
+
+    // A long option as it was written (without its value), else the letter: for a message
+    // about the option getopt_long has just passed.
+    auto written = [&](int opt) -> std::string {
+        const bool separateValue = optarg && optind >= 2 && optarg == argv[optind - 1];
+        const char* arg = argv[optind - (separateValue ? 2 : 1)];
+        if (std::strncmp(arg, "--", 2) == 0) return std::string(arg, std::strcspn(arg, "="));
+        return std::string("-") + static_cast<char>(opt);
+    };
     bool layoutGiven = false;
     auto setLayout = [&](Layout layout) {
         if (layoutGiven && options.layout != layout) {
@@ -57,95 +89,53 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         options.layout = layout;
         return true;
     };
-    bool onlySources = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (onlySources || arg == "-" || arg.empty() || arg[0] != '-') {
-            options.sources.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            onlySources = true;
-            continue;
-        }
-        // An option's value: after "=", joined to a short option, or the next argument.
-        std::string name = arg, value;
-        bool hasValue = false;
-        if (arg.rfind("--", 0) == 0) {
-            size_t eq = arg.find('=');
-            if (eq != std::string::npos) {
-                name = arg.substr(0, eq);
-                value = arg.substr(eq + 1);
-                hasValue = true;
-            }
-        } else if (arg.size() > 2) {
-            // Short flags together (-ar), or -oFILE.
-            if (arg[1] == 'o') {
-                name = "-o";
-                value = arg.substr(2);
-                hasValue = true;
-            } else {
-                for (size_t k = 1; k < arg.size(); ++k) {
-                    const char flag = arg[k];
-                    if (flag == 'a') options.append = true;
-                    else if (flag == 'r') options.recursive = true;
-                    else if (flag == 'h') options.help = true;
-                    else {
-                        error = std::string("unknown option '-") + flag + "'";
-                        return false;
-                    }
+    optarg = nullptr;
+    optind = 0;  // a fresh start, whatever an earlier call left behind
+    opterr = 0;  // the messages are ours
+    for (;;) {
+        const int opt = ::getopt_long(argc, argv.data(), ":o:arh", kLong, nullptr);
+        if (opt == -1) break;
+        switch (opt) {
+            case 'o':
+                if (!*optarg) {
+                    error = "option '" + written(opt) + "' needs a file name";
+                    return false;
                 }
-                continue;
-            }
-        }
-        auto takeValue = [&]() {
-            if (hasValue) return true;
-            if (i + 1 >= args.size()) {
-                error = "option '" + name + "' needs a value";
+                options.output = optarg;
+                break;
+            case 'a': options.append = true; break;
+            case 'r': options.recursive = true; break;
+            case 'h': options.help = true; break;
+            case kVersion: options.version = true; break;
+            case kKeepArt: options.keepArt = true; break;
+            case kLines:
+                if (!setLayout(Layout::Lines)) return false;
+                break;
+            case kParagraphs:
+                if (!setLayout(Layout::Paragraphs)) return false;
+                break;
+            case kMaxLength:
+                if (!ParseLength(optarg, options.maxLength)) {
+                    error = std::string("--max-length needs a whole number of characters above 0, not '") + optarg +
+                            "'";
+                    return false;
+                }
+                break;
+            case ':': error = "option '" + written(optopt) + "' needs a value"; return false;
+            default:
+                // optopt: 0 for an unknown long option; one of ours for a long option given a
+                // value it takes none of (a short one of ours is never unknown); else an
+                // unknown letter.
+                if (optopt == 'a' || optopt == 'r' || optopt == 'h' || optopt >= kLines)
+                    error = "option '" + written(optopt) + "' takes no value";
+                else if (optopt != 0)
+                    error = std::string("unknown option '-") + static_cast<char>(optopt) + "'";
+                else
+                    error = "unknown option '" + written(0) + "'";
                 return false;
-            }
-            value = args[++i];
-            return true;
-        };
-        auto noValue = [&]() {
-            if (!hasValue) return true;
-            error = "option '" + name + "' takes no value";
-            return false;
-        };
-        if (name == "-o" || name == "--output") {
-            if (!takeValue()) return false;
-            if (value.empty()) {
-                error = "option '" + name + "' needs a file name";
-                return false;
-            }
-            options.output = value;
-        } else if (name == "--max-length") {
-            if (!takeValue()) return false;
-            if (!ParseLength(value, options.maxLength)) {
-                error = "--max-length needs a whole number of characters above 0, not '" + value + "'";
-                return false;
-            }
-        } else if (name == "-a" || name == "--append") {
-            if (!noValue()) return false;
-            options.append = true;
-        } else if (name == "-r" || name == "--recursive") {
-            if (!noValue()) return false;
-            options.recursive = true;
-        } else if (name == "--lines") {
-            if (!noValue() || !setLayout(Layout::Lines)) return false;
-        } else if (name == "--paragraphs") {
-            if (!noValue() || !setLayout(Layout::Paragraphs)) return false;
-        } else if (name == "-h" || name == "--help") {
-            if (!noValue()) return false;
-            options.help = true;
-        } else if (name == "--version") {
-            if (!noValue()) return false;
-            options.version = true;
-        } else {
-            error = "unknown option '" + name + "'";
-            return false;
         }
     }
+    for (int i = optind; i < argc; ++i) options.sources.push_back(argv[i]);
     if (!options.help && !options.version && options.sources.empty()) {
         error = "no source given";
         return false;

@@ -21,6 +21,7 @@ struct Options {
     bool recursive = false;   // a folder's subfolders too
     bool append = false;      // keep what the output holds, add after it
     size_t maxLength = 0;     // longer jokes are left out; 0: no limit
+    bool keepArt = false;     // pictures drawn in characters are kept too
     std::string output;       // empty: the user's own collection
     bool help = false;
     bool version = false;

@@ -2,7 +2,6 @@
 #include "collect/output.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,16 +15,10 @@
 namespace collect {
 namespace {
 
-constexpr size_t kFlushSize = 1 << 20;
+constexpr size_t kFlushSize = 256 << 10;
 
 std::string Reason(int err) { return std::strerror(err); }
 
-std::string Home() {
-    const char* home = std::getenv("HOME");
-    if (home && *home) return home;
-    if (const passwd* pw = ::getpwuid(::getuid())) return pw->pw_dir;
-    throw OutputError("cannot find your home folder: HOME is not set");
-}
 
 void Flush(Output& output) {
     const char* p = output.pending.data();
@@ -53,7 +46,10 @@ std::string FolderOf(const std::string& path) {
 
 std::string DefaultOutput() {
     const char* data = std::getenv("XDG_DATA_HOME");
-    const std::string base = platform::XdgBaseFolder(data ? data : "", Home(), "/.local/share");
+    const char* home = std::getenv("HOME");
+    const std::string base = platform::XdgBaseFolder(data ? data : "", platform::HomeFolder(home ? home : ""),
+                                                     "/.local/share");
+    if (base.empty()) throw OutputError("cannot find your home folder: give the collection with -o");
     return base + "/" + platform::kUserFolderName + "/quirbl.dat";
 }
 

@@ -33,18 +33,22 @@ struct Splitter {
     std::string held;           // its first bytes while it may
 
     void Emit() {
+        joke.lines = jokeLines;
         take(joke);
         ClearJoke(joke);
         jokeLines = 0;
     }
 
     void Add(std::string_view piece) {
-        if (lineBlank) lineBlank = piece.find_first_not_of(" \t\r") == std::string_view::npos;
+        if (lineBlank && layout == Layout::Paragraphs)
+            lineBlank = piece.find_first_not_of(" \t\r") == std::string_view::npos;
         AddBytes(joke, piece, encoding, maxLength);
     }
 
     // A piece of the current line; ends says whether the line ends after it.
     void Piece(std::string_view piece, bool ends) {
+        // Most lines: one that does not begin with % is no % line.
+        if (undecided && held.empty() && !piece.empty() && piece[0] != '%') undecided = false;
         if (layout == Layout::Fortune && undecided) {
             // A % line is "%" or "%\r": hold the line's first bytes until that is decided.
             const size_t before = held.size();
@@ -68,6 +72,18 @@ struct Splitter {
         lineBytes += piece.size();
         Add(piece);
         if (ends) EndOfLine(false);
+    }
+
+    // A whole line of a fortune file, from its first byte to its LF: most lines, and most
+    // need none of Piece's bookkeeping.
+    void Line(std::string_view line) {
+        if (layout != Layout::Fortune || lineBytes != 0 || line.empty() || line[0] == '%') {
+            Piece(line, true);
+            return;
+        }
+        AddBytes(joke, line, encoding, maxLength);
+        ++jokeLines;
+        EndLine(joke);
     }
 
     void EndOfLine(bool separator) {
@@ -130,7 +146,7 @@ void SplitJokes(int fd, Layout layout, Encoding encoding, size_t maxLength,
                 splitter.Piece({p, static_cast<size_t>(end - p)}, false);
                 break;
             }
-            splitter.Piece({p, static_cast<size_t>(lf - p)}, true);
+            splitter.Line({p, static_cast<size_t>(lf - p)});
             p = lf + 1;
         }
     }

@@ -17,7 +17,13 @@ void CheckBytes(TextCheck& check, std::string_view bytes) {
     if (!check.utf8) return;
     while (p < end) {
         if (check.need == 0) {
-            // Most text is ASCII: pass over it eight bytes at a time.
+            // Most text is ASCII: pass over it 32 bytes at a time, then eight.
+            while (end - p >= 32) {
+                uint64_t w[4];
+                std::memcpy(w, p, 32);
+                if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ull) break;
+                p += 32;
+            }
             while (end - p >= 8) {
                 uint64_t word;
                 std::memcpy(&word, p, 8);

@@ -1,6 +1,6 @@
 // What a source's bytes are, found in one pass before its jokes are read: text or a
 // binary file (it holds a NUL byte), and whether all of it is valid UTF-8 (else it is
-// read as Latin-1). Decides nothing about jokes.
+// read as Windows-1252). Decides nothing about jokes.
 #pragma once
 
 #include <string_view>

@@ -1,7 +1,9 @@
 // The folders of the program's own files, and making the settings folder when first needed.
 #include "platform/user_folders.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -18,6 +20,18 @@ bool MakeFolder(const std::string& path) {
 }
 
 }  // namespace
+
+std::string HomeFolder(const std::string& homeVariable, const char* databaseHome) {
+    if (!homeVariable.empty() && homeVariable[0] == '/') return homeVariable;
+    if (databaseHome && databaseHome[0] == '/') return databaseHome;
+    return "";
+}
+
+std::string HomeFolder(const std::string& homeVariable) {
+    if (!homeVariable.empty() && homeVariable[0] == '/') return homeVariable;
+    const passwd* entry = ::getpwuid(::getuid());
+    return HomeFolder(homeVariable, entry ? entry->pw_dir : nullptr);
+}
 
 std::string XdgBaseFolder(const std::string& value, const std::string& home, const std::string& defaultInHome) {
     if (!value.empty() && value[0] == '/') return value;

@@ -18,6 +18,12 @@ inline std::string CollectionFolder;
 // folder under the home folder ("/.config", "/.local/share"); "" when the home folder is not
 // an absolute path either.
 std::string XdgBaseFolder(const std::string& value, const std::string& home, const std::string& defaultInHome);
+// The user's home folder, one rule for the program and quirbel-collect alike: HOME when it is
+// an absolute path, else the user's entry in the password database when that is one; ""
+// when neither is. homeVariable is HOME's value ("" when unset).
+std::string HomeFolder(const std::string& homeVariable);
+// The same rule with the password database's answer given (nullptr: the user has no entry).
+std::string HomeFolder(const std::string& homeVariable, const char* databaseHome);
 // The program's folder inside the XDG base folders.
 inline constexpr const char* kUserFolderName = "quirbel";
 

@@ -93,6 +93,7 @@ TEST_F(Folders, TheSettingsFilesGoBesideTheProgramOrIntoTheUsersSettingsFolder) 
         {"read-only, XDG_CONFIG_HOME empty", true, {{"HOME", "~"}, {"XDG_CONFIG_HOME", ""}}, "home/.config/quirbel"},
         {"read-only, XDG_CONFIG_HOME relative", true, {{"HOME", "~"}, {"XDG_CONFIG_HOME", "config"}},
          "home/.config/quirbel"},
+        // The password database's home then, nobody's /nonexistent: no folder can be made there.
         {"read-only, without HOME or XDG_CONFIG_HOME", true, {}, std::nullopt},
         {"read-only, a settings folder that cannot be made", true,
          {{"HOME", "~"}, {"XDG_CONFIG_HOME", "@/a-file/config"}}, std::nullopt},

@@ -1,7 +1,10 @@
 // quirbel-collect's run as its user meets it: sources in a scratch folder, the collection
 // read back with the program's own record reader, the summary read from its text.
 #include "collect/collect.h"
+#include "collect/options.h"
+#include "collect/output.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,13 +38,14 @@ std::vector<std::string> Records(const std::string& name) { return testing_suppo
 
 // The summary's figures, read from its text.
 struct Counts {
-    long written = 0, empty = 0, repeated = 0, tooLong = 0, outside = 0, overLimit = 0;
+    long written = 0, empty = 0, repeated = 0, tooLong = 0, outside = 0, overLimit = 0, undefined = 0, art = 0;
     bool operator==(const Counts&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& os, const Counts& c) {
     return os << "{written " << c.written << ", empty " << c.empty << ", repeated " << c.repeated << ", too long "
-              << c.tooLong << ", outside " << c.outside << ", over the limit " << c.overLimit << "}";
+              << c.tooLong << ", outside " << c.outside << ", over the limit " << c.overLimit << ", undefined "
+              << c.undefined << ", art " << c.art << "}";
 }
 
 Counts Summary(const std::string& err) {
@@ -50,14 +54,17 @@ Counts Summary(const std::string& err) {
     if (std::regex_search(err, m, std::regex(R"(: (\d+) jokes? written to )"))) c.written = std::stol(m[1]);
     if (!std::regex_search(err, m,
                            std::regex(R"(left out: (\d+) empty, (\d+) repeated, (\d+) too long, (\d+) with )"
-                                      R"(characters outside Windows-1252, (\d+) over the limit of 32767 jokes)")))
+                                      R"(characters outside Windows-1252, (\d+) with bytes undefined in Windows-1252, )"
+                                      R"((\d+) as art, (\d+) over the limit of 32767 jokes\n)")))
         ADD_FAILURE() << "no summary in: " << err;
     else {
         c.empty = std::stol(m[1]);
         c.repeated = std::stol(m[2]);
         c.tooLong = std::stol(m[3]);
         c.outside = std::stol(m[4]);
-        c.overLimit = std::stol(m[5]);
+        c.undefined = std::stol(m[5]);
+        c.art = std::stol(m[6]);
+        c.overLimit = std::stol(m[7]);
     }
     return c;
 }
@@ -78,6 +85,20 @@ struct JokeCase {
     std::vector<std::string> records;  // as the collection stores them
     Counts counts;
 };
+
+// Jokes on both sides of the art rule's lines.
+constexpr const char* kSixteen = "Sixteen letters! abcdefghijklmnop -- ================ --";
+constexpr const char* kAccented = "\xE9\xE9\xE9\xE9\xE9\xE9------ \xFC\xFC\xFC\xFC\xFC\xFC------ \xDF\xDF\xDF\xDF\xDF\xDF------";
+constexpr const char* kArt =
+    " /\\_/\\\n( o.o )\n > ^ <\n%\n"                                 // 13 characters: too small
+    "--==--==--==--\n==--==--==--==\n%\n"                               // two lines only
+    "abcdefghijkl\n------\n------\n%\n"                                // 12 letters of 24: half
+    "abcdefghijk\n------\n-------\n%\n"                                // 11 of 24: art
+    "x================================\n|\n|\n%\n"                    // 1 of 35: art
+    "Sixteen letters!\nabcdefghijklmnop\n-- ================ --\n%\n"  // 30 of 51
+    "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9------\n\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC------\n"
+    "\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F------\n%\n"                  // 18 accented letters of 36: half
+    "-----------\n|||||\n=======\n";                                    // 23 characters: too small
 
 class Jokes : public ::testing::TestWithParam<JokeCase> {};
 
@@ -112,10 +133,31 @@ INSTANTIATE_TEST_SUITE_P(
         JokeCase{"Utf8IntoWindows1252", {}, "Caf\xC3\xA9 \xE2\x82\xAC" "5 \xE2\x80\x9Cok\xE2\x80\x9D \xC2\xA0" "x\n",
                  {"Caf\xE9 \x80" "5 \x93ok\x94 \xA0" "x"}, {1}},
         JokeCase{"Utf8C1ControlsDropped", {}, "a\xC2\x85" "b\xC2\x9F\n", {"ab"}, {1}},
-        JokeCase{"Latin1WhenNotUtf8", {}, "caf\xE9\n%\nna\xEFve \x93q\x94\n", {"caf\xE9", "na\xEF" "ve q"}, {2}},
+        // Not UTF-8: Windows-1252, the collection's own character set, byte for byte, its
+        // 0x80 to 0x9F included; a joke with one of the five bytes it leaves undefined is left out.
+        JokeCase{"Windows1252WhenNotUtf8", {},
+                 "He said \x93hello\x94 \x96 and paid \x80" "5.\n%\ncaf\xE9 \x85\n%\nna\xEFve \"q\"\n",
+                 {"He said \x93hello\x94 \x96 and paid \x80" "5.", "caf\xE9 \x85", "na\xEFve \x7Fq\x7F"}, {3}},
+        JokeCase{"UndefinedWindows1252BytesLeftOut", {},
+                 "\xE9t\xE9\n%\na\x81\n%\nb\x8D\n%\nc\x8F\n%\nd\x90\n%\ne\x9D\n%\n\x9F\x8A\x9E\n",
+                 {"\xE9t\xE9", "\x9F\x8A\x9E"}, {.written = 2, .undefined = 5}},
+        JokeCase{"Windows1252ControlsDroppedAndLengthInBytes", {"--max-length=3"},
+                 "\x80\x01\x7F\x85\x99\r\n%\n\x80\x80\x80\x80\n%\n\xE9\n",
+                 {"\x80\x85\x99", "\xE9"}, {.written = 2, .tooLong = 1}},
         JokeCase{"OutsideWindows1252LeftOut", {}, "\xD0\x9F\xD1\x80\xD0\xB8\n%\nok\n%\n\xE2\x82\xAC and \xCE\xA9\n",
                  {"ok"}, {1, 0, 0, 0, 2}},
         JokeCase{"ByteOrderMarkIsNoText", {}, "\xEF\xBB\xBF" "first\n%\nsecond\n", {"first", "second"}, {2}},
+        // Art: three lines or more, and fewer than half of the characters other than spaces
+        // are letters or digits (accented letters count; exactly half is kept).
+        JokeCase{"ArtLeftOut", {}, std::string(kArt),
+                 {"/\\_/\\ ( o.o ) > ^ <", "--==--==--==-- ==--==--==--==", "abcdefghijkl ------ ------", kSixteen,
+                  kAccented, "----------- ||||| ======="},
+                 {.written = 6, .art = 2}},
+        JokeCase{"ArtKept", {"--keep-art"}, std::string(kArt),
+                 {"/\\_/\\ ( o.o ) > ^ <", "--==--==--==-- ==--==--==--==", "abcdefghijkl ------ ------",
+                  "abcdefghijk ------ -------", "x================================ | |", kSixteen, kAccented,
+                  "----------- ||||| ======="},
+                 {8}},
         JokeCase{"Lines", {"--lines"}, "a\n\nb\n  b \nc", {"a", "b", "c"}, {3, 1, 1}},
         JokeCase{"Paragraphs", {"--paragraphs"}, "\na\nb\n\n\n c\n \t\r\nd\n%\n", {"a b", "c", "d %"}, {3}},
         JokeCase{"MaxLengthInCharacters", {"--max-length=5"},
@@ -130,6 +172,17 @@ TEST(Jokes, ALineOrRecordOfMegabytesIsWrittenWhole) {
     const Result r = Collect({"-o", "out.dat", "source"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Records("out.dat"), (std::vector<std::string>{"short", big + " " + big, "end"}));
+}
+
+TEST(Jokes, RepeatsAreKnownPastTheRoomFirstMadeForTheTexts) {
+    // Two jokes of 12 MiB are more than the room first made for 32767 usual ones.
+    ScratchDir dir;
+    const std::string a(12 << 20, 'a'), b(12 << 20, 'b');
+    dir.Write("source", a + "\n%\n" + b + "\n%\n" + a + "\n%\n" + b + "\n%\nend\n");
+    const Result r = Collect({"-o", "out.dat", "source"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Records("out.dat"), (std::vector<std::string>{a, b, "end"}));
+    EXPECT_EQ(Summary(r.err), (Counts{3, 0, 2}));
 }
 
 // ---- Folders ----
@@ -301,6 +354,24 @@ INSTANTIATE_TEST_SUITE_P(Table, DefaultOutput,
                                            DefaultPlace{"Relative", "data", "home/.local/share/quirbel/quirbl.dat"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DefaultOutput, WithoutAnAbsoluteHomeIsUnderThePasswordDatabasesHome) {
+    const passwd* entry = ::getpwuid(::getuid());
+    if (!entry || entry->pw_dir[0] != '/') GTEST_SKIP() << "this user has no absolute home folder in the database";
+    const std::string expected = std::string(entry->pw_dir) + "/.local/share/quirbel/quirbl.dat";
+    const char* oldHome = std::getenv("HOME");
+    const char* oldData = std::getenv("XDG_DATA_HOME");
+    const std::string savedHome = oldHome ? oldHome : "", savedData = oldData ? oldData : "";
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    const std::string unset = collect::DefaultOutput();
+    ::setenv("HOME", "relative/home", 1);
+    const std::string relative = collect::DefaultOutput();
+    oldHome ? ::setenv("HOME", savedHome.c_str(), 1) : ::unsetenv("HOME");
+    oldData ? ::setenv("XDG_DATA_HOME", savedData.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(unset, expected);
+    EXPECT_EQ(relative, expected);
+}
+
 // ---- The command line ----
 
 struct Usage {
@@ -334,8 +405,86 @@ INSTANTIATE_TEST_SUITE_P(
                             "--max-length needs a whole number of characters above 0, not '0'"},
                       Usage{"LengthNotANumber", {"--max-length", "-5", "source"},
                             "--max-length needs a whole number of characters above 0, not '-5'"},
-                      Usage{"FlagWithValue", {"--append=yes", "source"}, "option '--append' takes no value"}),
+                      Usage{"FlagWithValue", {"--append=yes", "source"}, "option '--append' takes no value"},
+                      Usage{"KeepArtWithValue", {"--keep-art=no", "source"}, "option '--keep-art' takes no value"},
+                      Usage{"UnknownWithValue", {"--bogus=1", "source"}, "unknown option '--bogus'"},
+                      Usage{"UnknownFlagFirstInAGroup", {"--lines", "-xa", "source"}, "unknown option '-x'"},
+                      Usage{"LongOutputWithoutFile", {"source", "--output"}, "option '--output' needs a value"},
+                      Usage{"GroupedOutputWithoutFile", {"source", "-ao"}, "option '-o' needs a value"},
+                      Usage{"EmptyOutput", {"--output=", "source"}, "option '--output' needs a file name"},
+                      Usage{"EmptyOutputSeparate", {"-o", "", "source"}, "option '-o' needs a file name"},
+                      Usage{"LengthNotANumberJoined", {"--max-length=5x", "source"},
+                            "--max-length needs a whole number of characters above 0, not '5x'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The forms getopt_long reads, each meaning what its plain form means.
+struct Form {
+    const char* name;
+    std::vector<std::string> args;
+    collect::Options expected;
+};
+
+collect::Options Expect(std::vector<std::string> sources, std::string output = "", bool append = false,
+                        bool recursive = false, collect::Layout layout = collect::Layout::Fortune,
+                        size_t maxLength = 0, bool keepArt = false) {
+    collect::Options o;
+    o.sources = std::move(sources);
+    o.output = std::move(output);
+    o.append = append;
+    o.recursive = recursive;
+    o.layout = layout;
+    o.maxLength = maxLength;
+    o.keepArt = keepArt;
+    return o;
+}
+
+class Forms : public ::testing::TestWithParam<Form> {};
+
+TEST_P(Forms, MeanWhatTheirPlainFormsMean) {
+    collect::Options options;
+    std::string error;
+    ASSERT_TRUE(collect::ParseOptions(GetParam().args, options, error)) << error;
+    const collect::Options& e = GetParam().expected;
+    EXPECT_EQ(options.sources, e.sources);
+    EXPECT_EQ(options.output, e.output);
+    EXPECT_EQ(options.append, e.append);
+    EXPECT_EQ(options.recursive, e.recursive);
+    EXPECT_EQ(options.layout, e.layout);
+    EXPECT_EQ(options.maxLength, e.maxLength);
+    EXPECT_EQ(options.keepArt, e.keepArt);
+    EXPECT_FALSE(options.help || options.version);
+}
+
+using collect::Layout;
+INSTANTIATE_TEST_SUITE_P(
+    Table, Forms,
+    ::testing::Values(
+        Form{"Separate", {"-o", "f.dat", "-a", "-r", "s"}, Expect({"s"}, "f.dat", true, true)},
+        Form{"GroupedWithValueAfter", {"-ao", "f.dat", "s"}, Expect({"s"}, "f.dat", true)},
+        Form{"GroupedWithValueJoined", {"-raof.dat", "s"}, Expect({"s"}, "f.dat", true, true)},
+        Form{"LongWithEquals", {"--output=f.dat", "--max-length=80", "s"}, Expect({"s"}, "f.dat", false, false,
+                                                                                   Layout::Fortune, 80)},
+        Form{"LongWithSeparateValue", {"--output", "f.dat", "--max-length", "80", "s"},
+             Expect({"s"}, "f.dat", false, false, Layout::Fortune, 80)},
+        Form{"ValueMayBeginWithADash", {"-o", "-f.dat", "--output=-g.dat", "s"}, Expect({"s"}, "-g.dat")},
+        Form{"UnambiguousBeginning", {"--app", "--rec", "--para", "--keep", "s"},
+             Expect({"s"}, "", true, true, Layout::Paragraphs, 0, true)},
+        Form{"SourcesAnywhereInOrder", {"a", "--lines", "b", "-", "--keep-art", "c"},
+             Expect({"a", "b", "-", "c"}, "", false, false, Layout::Lines, 0, true)},
+        Form{"DoubleDashEndsTheOptions", {"-a", "--", "-r", "--lines", "--"},
+             Expect({"-r", "--lines", "--"}, "", true)},
+        Form{"LastValueCounts", {"-o", "a.dat", "--output=b.dat", "--lines", "--lines", "s"},
+             Expect({"s"}, "b.dat", false, false, Layout::Lines)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, GroupedOptionsAppendToTheFileGiven) {
+    ScratchDir dir;
+    dir.Write("out.dat", "\"old\"\r\n");
+    dir.Write("source", "new\n");
+    const Result r = Collect({"-ao", "out.dat", "source"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Records("out.dat"), (std::vector<std::string>{"old", "new"}));
+}
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     Result r = Collect({"--help"});

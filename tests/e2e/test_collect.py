@@ -5,9 +5,11 @@ test time, then Edit > Copy Joke). Also: standard input, a gigabyte source in bo
 write that fails, the manual page, and the installed command.
 
 The count here reads the sources as the command's manual describes them, independently of the
-command's code: UTF-8, else Latin-1; records between lines holding a single %; lines joined by
-one space, spaces and tabs made one, control characters dropped; Windows-1252 or left out;
-repeats left out; at most 32767 jokes.
+command's code: UTF-8, else Windows-1252 (a joke with a byte it leaves undefined left out);
+records between lines holding a single %; lines joined by one space, spaces and tabs made one,
+control characters dropped; Windows-1252 or left out; repeats left out; pictures left out
+(three lines or more, at least 24 characters other than spaces, fewer than half of them
+letters or digits); at most 32767 jokes.
 """
 
 import gzip
@@ -31,7 +33,8 @@ FORTUNES = Path("/usr/share/games/fortunes")
 SEARCH_TITLE = "Quirbel Search"
 LIMIT = 32767
 SUMMARY = re.compile(r"left out: (\d+) empty, (\d+) repeated, (\d+) too long, (\d+) with characters outside "
-                     r"Windows-1252, (\d+) over the limit of 32767 jokes")
+                     r"Windows-1252, (\d+) with bytes undefined in Windows-1252, (\d+) as art, (\d+) over the "
+                     r"limit of 32767 jokes\n")
 WRITTEN = re.compile(r"quirbel-collect: (\d+) jokes? written to (.*)")
 
 
@@ -45,13 +48,13 @@ def run(*args, env=None, **kwargs):
 
 
 def summary(stderr):
-    """{written, empty, repeated, long, outside, over} from the command's summary."""
+    """{written, empty, repeated, long, outside, undefined, art, over} from the command's summary."""
     text = stderr.decode()
     written = WRITTEN.search(text)
     left = SUMMARY.search(text)
     if not left:
         raise AssertionError(f"no summary in {text!r}")
-    counts = dict(zip(("empty", "repeated", "long", "outside", "over"), map(int, left.groups())))
+    counts = dict(zip(("empty", "repeated", "long", "outside", "undefined", "art", "over"), map(int, left.groups())))
     counts["written"] = int(written.group(1)) if written else 0
     return counts
 
@@ -65,11 +68,12 @@ def fortune_files(folder):
 
 
 def decoded(path):
+    """The text; a byte that Windows-1252 leaves undefined becomes a lone surrogate."""
     data = path.read_bytes()
     try:
         text = data.decode("utf-8")
     except UnicodeDecodeError:
-        text = data.decode("latin-1")
+        text = data.decode("cp1252", errors="surrogateescape")
     return text[1:] if text.startswith("\ufeff") else text
 
 
@@ -91,20 +95,30 @@ def records(text):
     return found
 
 
+def is_art(joke, lines):
+    """Three lines or more, at least 24 characters other than spaces, fewer than half letters or digits."""
+    characters = [c for c in joke if c != " "]
+    letters = sum(1 for c in characters if c.isalpha() or c in "0123456789")
+    return len(lines) >= 3 and len(characters) >= 24 and 2 * letters < len(characters)
+
+
 def joined(lines):
     text = "".join(c for c in "\n".join(lines) if c in "\t\n" or unicodedata.category(c) != "Cc")
     return re.sub(r"[ \t\n]+", " ", text).strip(" ")
 
 
-def expected(files):
+def expected(files, keep_art=False):
     """The counts, and the jokes written in order, as the manual page describes the command."""
-    counts = dict(written=0, empty=0, repeated=0, long=0, outside=0, over=0)
+    counts = dict(written=0, empty=0, repeated=0, long=0, outside=0, undefined=0, art=0, over=0)
     kept, jokes, left_out = set(), [], []
     for path in files:
         for lines in records(decoded(path)):
             joke = joined(lines)
             if not joke:
                 counts["empty"] += 1
+                continue
+            if re.search("[\udc80-\udcff]", joke):
+                counts["undefined"] += 1
                 continue
             try:
                 stored = joke.encode("cp1252")
@@ -114,6 +128,9 @@ def expected(files):
                 continue
             if stored in kept:
                 counts["repeated"] += 1
+            elif not keep_art and is_art(joke, lines):
+                counts["art"] += 1
+                left_out.append(joke)
             elif len(kept) >= LIMIT:
                 counts["over"] += 1
             else:
@@ -153,7 +170,7 @@ class CollectionShownTest(harness.QuirbelTestCase):
         out = self.make_dir("collected") / "quirbl.dat"
         result = run("-o", out, *options, folder)
         self.assertEqual(result.returncode, 0, result.stderr)
-        counts, jokes, _ = expected(fortune_files(folder))
+        counts, jokes, _ = expected(fortune_files(folder), keep_art="--keep-art" in options)
         self.assertEqual(summary(result.stderr), counts, result.stderr)
         self.assertIn(f"written to {out}\n", result.stderr.decode())
         data = out.read_bytes()
@@ -192,6 +209,10 @@ class CollectionShownTest(harness.QuirbelTestCase):
         need_package(FORTUNES / "cookie", "fortunes")
         data, jokes = self.collect_and_check(FORTUNES)
         self.assertGreater(len(jokes), 10000)
+        # The package's file of pictures is nearly all left out.
+        _, pictures, _ = expected([FORTUNES / "ascii-art"])
+        _, kept_pictures, _ = expected([FORTUNES / "ascii-art"], keep_art=True)
+        self.assertLess(len(pictures), len(kept_pictures) // 2)
         # A fortune of several lines, so that the joining shows.
         self.find_and_copy(data, jokes, lambda joke, lines: len(lines) >= 3)
 
@@ -228,15 +249,34 @@ class CollectTest(unittest.TestCase):
         self.assertFalse(any(cyrillic.search(joke) for joke, _ in jokes))
         self.assertEqual(out.read_bytes(), collection_bytes(jokes))
 
-    def test_standard_input_in_latin1_with_crlf_into_the_users_own_collection(self):
+    def test_pictures_left_out_and_counted_unless_kept(self):
+        need_package(FORTUNES / "ascii-art", "fortunes")
+        files = [FORTUNES / "ascii-art"]
+        for options in ((), ("--keep-art",)):
+            out = self.scratch / "art.dat"
+            result = run("-o", out, *options, *files)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            counts, jokes, _ = expected(files, keep_art=bool(options))
+            self.assertEqual(summary(result.stderr), counts, result.stderr)
+            self.assertEqual(out.read_bytes(), collection_bytes(jokes))
+            if options:
+                self.assertEqual(counts["art"], 0)
+            else:
+                self.assertGreater(counts["art"], counts["written"])
+
+    def test_standard_input_in_windows_1252_with_crlf_into_the_users_own_collection(self):
         data_home = self.scratch / "data"
         env = dict(os.environ, XDG_DATA_HOME=str(data_home))
-        result = run("--lines", "-", env=env, input=b"caf\xe9 au lait\r\n\r\nna\xefve \"quote\"\r\n")
+        sentence = "He said \u201chello\u201d \u2013 and paid \u20ac5.".encode("cp1252")
+        source = b"caf\xe9 au lait\r\n\r\nna\xefve \"quote\"\r\n" + sentence + b"\r\nundefined \x81\r\n"
+        result = run("--lines", "-", env=env, input=source)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertIn(b"quirbel-collect: standard input: not UTF-8, read as Latin-1\n", result.stderr)
+        self.assertIn(b"quirbel-collect: standard input: not UTF-8, read as Windows-1252\n", result.stderr)
         collection = data_home / "quirbel" / "quirbl.dat"
-        self.assertEqual(collection.read_bytes(), b'"caf\xe9 au lait"\r\n"na\xefve \x7fquote\x7f"\r\n')
-        self.assertEqual(summary(result.stderr), dict(written=2, empty=1, repeated=0, long=0, outside=0, over=0))
+        self.assertEqual(collection.read_bytes(),
+                         b'"caf\xe9 au lait"\r\n"na\xefve \x7fquote\x7f"\r\n"He said \x93hello\x94 \x96 and paid \x805."\r\n')
+        self.assertEqual(summary(result.stderr), dict(written=3, empty=1, repeated=0, long=0, outside=0, undefined=1,
+                                                      art=0, over=0))
         self.assertEqual(sorted(os.listdir(collection.parent)), ["quirbl.dat"])
 
     def test_a_gigabyte_source_streams_in_bounded_memory(self):
@@ -263,7 +303,7 @@ class CollectTest(unittest.TestCase):
         source.unlink()
         self.assertEqual(proc.returncode, 0, stderr)
         self.assertEqual(summary(stderr), dict(written=distinct, empty=0, repeated=distinct * 1023, long=0,
-                                               outside=0, over=0))
+                                               outside=0, undefined=0, art=0, over=0))
         self.assertLess(usage.ru_maxrss, 64 * 1024, "peak resident memory in KiB")
 
     def test_a_failed_write_leaves_the_collection_exactly_as_it_was(self):
