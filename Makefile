@@ -9,8 +9,8 @@ JOBS ?= $(shell nproc)
 # without those only the tests need. What the tests need beyond that is the lists below.
 # To run the program as users do, and to test it in a real X server with real devices.
 TEST_RUN_PACKAGES = xvfb openbox xdotool xclip x11-utils imagemagick cups cups-client cups-bsd \
-  printer-driver-cups-pdf poppler-utils pulseaudio pulseaudio-utils sox espeak-ng \
-  libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
+  printer-driver-cups-pdf pulseaudio pulseaudio-utils sox espeak-ng \
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
   desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
   valgrind python3-xlib
 # To fuzz the file readers with libFuzzer.
@@ -18,7 +18,7 @@ FUZZ_PACKAGES = clang libclang-rt-14-dev
 # To build the Debian package and check it as Debian does.
 PACKAGE_PACKAGES = dpkg-dev lintian appstream man-db groff-base
 # To prove the Build-Depends complete in clean roots (tools/check-build-depends).
-ROOT_PACKAGES = mmdebstrap
+ROOT_PACKAGES = mmdebstrap dpkg-dev
 
 .PHONY: all deps build-deps build-deps-no-tests build run check test bench clean install uninstall autostart \
   no-autostart deb source check-build-depends
@@ -53,7 +53,7 @@ endif
 
 deps: build-deps
 ifeq ($(NO_DEPS),)
-	@tools/install-packages $(TEST_RUN_PACKAGES) $(FUZZ_PACKAGES) $(PACKAGE_PACKAGES) $(ROOT_PACKAGES)
+	@tools/install-packages $(TEST_RUN_PACKAGES) $(FUZZ_PACKAGES) $(PACKAGE_PACKAGES)
 	@tools/install-packages --no-recommends $(YARDSTICK_PACKAGES) $(FORTUNE_PACKAGES) $(MANUAL_PACKAGES)
 endif
 
@@ -136,8 +136,11 @@ source: build-deps-no-tests
 
 # The Build-Depends proved complete: the package built in clean Debian 12 and 13 roots that have
 # build-essential and apt-get build-dep alone (tools/check-build-depends; minutes, not part of test).
-check-build-depends: deps
-	tools/check-build-depends bookworm trixie
+check-build-depends:
+ifeq ($(NO_DEPS),)
+	@tools/install-packages $(ROOT_PACKAGES)
+endif
+	JOBS=$(JOBS) tools/check-build-depends bookworm trixie
 
 # Takes away what install put down, and the autostart entry; PURGE=1 takes the settings files too.
 # Nothing to install first: cmake is there wherever make install ran.

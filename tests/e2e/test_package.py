@@ -107,6 +107,9 @@ class PackageFileTest(unittest.TestCase):
         self.assertTrue({"libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6"} <= set(depends), depends)
         self.assertTrue({"libqt6multimedia6", "libqt6printsupport6"} <= set(recommends), recommends)
         self.assertFalse({"libqt6multimedia6", "libqt6printsupport6"} & set(depends), depends)
+        # And the servers they talk to: a PulseAudio server (PipeWire's or PulseAudio's own), CUPS.
+        self.assertIn("pipewire-pulse | pulseaudio", fields["Recommends"].split(", "))
+        self.assertIn("cups", recommends)
         self.assertNotIn("quirbel", depends + recommends)
 
     def test_the_contents_with_their_modes_and_owners(self):
