@@ -4,22 +4,27 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-# To build the program and its tests.
-BUILD_PACKAGES = cmake make g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev libgl1-mesa-dev \
-  libxcb1-dev libcups2-dev libgtest-dev libgmock-dev fonts-liberation libbenchmark-dev clang libclang-rt-14-dev
-# To run it as users do, and to test it in a real X server with real devices.
-RUN_PACKAGES = python3 xvfb openbox xdotool xclip x11-utils imagemagick cups cups-client cups-bsd \
-  printer-driver-cups-pdf poppler-utils pulseaudio pulseaudio-utils sox espeak-ng \
-  libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
+# What building needs is debian/control's Build-Depends, the one list of them: build-deps
+# installs them (tools/install-build-depends, by apt-get build-dep); build-deps-no-tests
+# without those only the tests need. What the tests need beyond that is the lists below.
+# To run the program as users do, and to test it in a real X server with real devices.
+TEST_RUN_PACKAGES = xvfb openbox xdotool xclip x11-utils imagemagick cups cups-client cups-bsd \
+  printer-driver-cups-pdf pulseaudio pulseaudio-utils sox espeak-ng \
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
   desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
   valgrind python3-xlib
 # To test it in a Wayland session too: headless sway with XWayland, its keyboard, clipboard,
 # screenshots and clipboard manager, and Qt's Wayland plugin.
 WAYLAND_TEST_PACKAGES = sway wtype wl-clipboard grim xwayland x11-xserver-utils clipman qt6-wayland
+# To fuzz the file readers with libFuzzer.
+FUZZ_PACKAGES = clang libclang-rt-14-dev
 # To build the Debian package and check it as Debian does.
 PACKAGE_PACKAGES = dpkg-dev lintian appstream man-db groff-base
+# To prove the Build-Depends complete in clean roots (tools/check-build-depends).
+ROOT_PACKAGES = mmdebstrap dpkg-dev
 
-.PHONY: all deps build run check test bench clean install uninstall autostart no-autostart deb
+.PHONY: all deps build-deps build-deps-no-tests build run check test bench clean install uninstall autostart \
+  no-autostart deb source check-build-depends
 
 # Where install puts the program, for the user who runs it (no root needed), and the folder
 # of the programs that start with the user's session.
@@ -37,15 +42,26 @@ YARDSTICK_PACKAGES = fortune-mod
 FORTUNE_PACKAGES = fortunes-min fortunes fortunes-de fortunes-ru
 MANUAL_PACKAGES = man-db groff-base
 
-# NO_DEPS=1 leaves the package step out (the tests run make targets with it: a test installs nothing).
-deps:
+# NO_DEPS=1 leaves the package steps out (the tests run make targets with it: a test installs nothing).
+# build-deps: what building the program and its tests needs; deps: all the tests need besides.
+build-deps:
 ifeq ($(NO_DEPS),)
-	@tools/install-packages $(BUILD_PACKAGES) $(RUN_PACKAGES) $(PACKAGE_PACKAGES)
+	@tools/install-build-depends
+endif
+
+build-deps-no-tests:
+ifeq ($(NO_DEPS),)
+	@tools/install-build-depends --no-tests
+endif
+
+deps: build-deps
+ifeq ($(NO_DEPS),)
+	@tools/install-packages $(TEST_RUN_PACKAGES) $(FUZZ_PACKAGES) $(PACKAGE_PACKAGES)
 	@tools/install-packages --no-recommends $(WAYLAND_TEST_PACKAGES)
 	@tools/install-packages --no-recommends $(YARDSTICK_PACKAGES) $(FORTUNE_PACKAGES) $(MANUAL_PACKAGES)
 endif
 
-build: deps
+build: build-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -54,10 +70,10 @@ run: build
 
 # The quick loop while working: the unit and headless tests alone (no X server, none of
 # the end-to-end tests), on the normal build.
-check: build
+check: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
-test: build
+test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-sanitizers
 	JOBS=$(JOBS) FUZZ_SEED=$(FUZZ_SEED) fuzz/run.sh --runs $(FUZZ_TEST_RUNS) $(FUZZ_BUILD)
@@ -89,18 +105,46 @@ fuzz: deps
 	JOBS=$(JOBS) fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
 
 # The performance table (docs/PERFORMANCE.md says what it measures); not part of test.
-bench: build
+bench: deps build
 	python3 bench/run_bench.py --build $(BUILD)
 
 # The program folder $(PREFIX)/lib/quirbel (the settings files are written beside the program),
-# the link $(PREFIX)/bin/quirbel, the menu entry and the icon.
-install: build
-	cmake --install $(BUILD) --prefix "$$(realpath -m "$(PREFIX)")"
+# the link $(PREFIX)/bin/quirbel, the menu entry and the icon; from a build of its own, without
+# the tests.
+INSTALL_BUILD ?= build-install
+install: build-deps-no-tests
+	cmake -S . -B $(INSTALL_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRBEL_TESTS=OFF
+	cmake --build $(INSTALL_BUILD) -j $(JOBS)
+	cmake --install $(INSTALL_BUILD) --prefix "$$(realpath -m "$(PREFIX)")"
 
-# The Debian package build/quirbel_<version>-1_amd64.deb, from the same build: installed for the
-# whole machine into a staging folder, then packed (cmake/QuirbelDeb.cmake).
-deb: build
-	cmake --build $(BUILD) --target deb
+# The Debian package, $(BUILD)/quirbel_<version>_<arch>.deb with its -dbgsym package beside it:
+# dpkg-buildpackage (debian/rules) on a copy of the source tree in $(BUILD)/package, so that
+# nothing it makes lands in the tree or beside it; with nocheck, so the tests are not built.
+DEB_WORK = $(BUILD)/package
+deb: build-deps-no-tests
+	rm -rf $(DEB_WORK)
+	tools/copy-source $(DEB_WORK)/quirbel
+	cd $(DEB_WORK)/quirbel && DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" dpkg-buildpackage -us -uc -b
+	cp $(DEB_WORK)/*.deb $(BUILD)/
+
+# The source package in $(BUILD)/source: the orig tarball made by git archive from the last
+# commit without debian/, and the debian/ folder of that commit (commit first).
+VERSION = $(shell dpkg-parsechangelog -S Version | sed 's/-[^-]*$$//')
+SOURCE_WORK = $(BUILD)/source
+source: build-deps-no-tests
+	rm -rf $(SOURCE_WORK) && mkdir -p $(SOURCE_WORK)/quirbel
+	git archive --format=tar.gz --prefix=quirbel-$(VERSION)/ -o $(SOURCE_WORK)/quirbel_$(VERSION).orig.tar.gz \
+	  HEAD -- . ':!debian'
+	git archive HEAD | tar -x -C $(SOURCE_WORK)/quirbel
+	cd $(SOURCE_WORK)/quirbel && dpkg-buildpackage -us -uc -S -d
+
+# The Build-Depends proved complete: the package built in clean Debian 12 and 13 roots that have
+# build-essential and apt-get build-dep alone (tools/check-build-depends; minutes, not part of test).
+check-build-depends:
+ifeq ($(NO_DEPS),)
+	@tools/install-packages $(ROOT_PACKAGES)
+endif
+	JOBS=$(JOBS) tools/check-build-depends bookworm trixie
 
 # Takes away what install put down, and the autostart entry; PURGE=1 takes the settings files too.
 # Nothing to install first: cmake is there wherever make install ran.
@@ -123,4 +167,4 @@ no-autostart:
 	rm -f "$(AUTOSTART_DIR)/$(DESKTOP_ENTRY)"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(INSTALL_BUILD)

@@ -5,8 +5,8 @@
 # metadata and the manual page go where desktops and man look for them. The install leaves a
 # manifest in the program folder for cmake/QuirbelUninstall.cmake.
 #
-# Installed for the whole machine (prefix /usr, as the Debian package is staged by
-# cmake/QuirbelDeb.cmake), the command is /usr/games/quirbel, as Debian has games, and no
+# Installed for the whole machine (prefix /usr, as debian/rules installs it for the package),
+# the command is /usr/games/quirbel, as Debian has games, and no
 # manifest is written: the package manager keeps the list.
 
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 
+#include "app/choose_folders.h"
 #include "app_fixture.h"
 #include "censor/censor.h"
 #include "platform/simulate.h"
@@ -213,6 +214,41 @@ TEST_F(Folders, AUsersOwnCollectionIsReadInPlaceOfTheProgramsInEveryKindOfInstal
                   c.read ? "The user's own joke." : "The program's own joke.");
         EXPECT_FALSE(platform::headless::Ended());
     }
+}
+
+// A system installation's folder is never written, whoever runs the program: these cases run
+// as whoever runs the tests, root included, who can write into /usr/lib.
+TEST_F(Folders, AProgramFolderUnderUsrIsNeverWrittenWritableOrNot) {
+    std::filesystem::create_directories(root + "/usr/lib/quirbel");
+    std::filesystem::create_directory_symlink("/usr/lib", root + "/link-to-usr-lib");
+    std::filesystem::create_directory(root + "/read-only");
+    ::chmod((root + "/read-only").c_str(), 0555);
+    const bool readOnlyStops = ::faccessat(AT_FDCWD, (root + "/read-only").c_str(), W_OK, AT_EACCESS) != 0;
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"/usr/lib", false},
+        {"/usr", false},
+        {"/usr/lib/../lib", false},
+        {"/usr/local/lib/quirbel", false},  // not there: the rule needs no folder to read
+        {"/lib", false},                    // a link to /usr/lib on Debian
+        {root + "/link-to-usr-lib", false},
+        {root, true},
+        {root + "/usr/lib/quirbel", true},  // a private copy whose path merely holds /usr
+        {root + "/read-only", !readOnlyStops},
+    };
+    for (const auto& [folder, beside] : cases) {
+        EXPECT_EQ(app::SettingsBesideProgram(folder), beside) << folder;
+    }
+    ::chmod((root + "/read-only").c_str(), 0755);
+
+    // Start-up with the program in /usr/lib: the settings go to the user's settings folder.
+    platform::headless::Reset();
+    platform::headless::SetExecutableDir("/usr/lib");
+    platform::headless::SetEnvironment({{"HOME", root + "/home"}});
+    app::ChooseFolders();
+    EXPECT_EQ(platform::SettingsFolder, root + "/home/.config/quirbel");
+    platform::headless::SetExecutableDir(root);
+    app::ChooseFolders();
+    EXPECT_EQ(platform::SettingsFolder, "");
 }
 
 TEST_F(Folders, WithNeitherCollectionTheMessageNamesTheProgramsFolder) {

@@ -2,10 +2,10 @@
 fields and file modes read from the built .deb (dpkg-deb), lintian and appstreamcli on it, the
 manual page through groff; the extracted package run in Xvfb from a read-only program folder by
 two users, each with a home of their own; and, under CI as root, the package installed with
-apt-get, started from its menu entry, and purged again.
+apt-get, run by root and started from its menu entry by a user, and purged again.
 
-The package is built for the tests into their own scratch folder, from the same build folder as
-make deb, by the same script.
+The package is built for the tests into their own scratch folder by make deb (dpkg-buildpackage
+on a copy of the source tree), as a user builds it.
 """
 
 import gzip
@@ -55,6 +55,8 @@ CONTENTS = {
     "usr/bin/quirbel-collect": ("lrwxrwxrwx", "../lib/quirbel/quirbel-collect"),
     "usr/share/man/man1/quirbel-collect.1.gz": (FILE, None),
 }
+# The debugging symbols, in a package of their own: one file for each of the four binaries.
+DBGSYM_NAME = "quirbel-dbgsym_1.13-1_amd64.deb"
 
 _built = {}
 
@@ -64,11 +66,10 @@ def package():
     if "path" not in _built:
         out = Path(tempfile.mkdtemp(prefix="quirbel-deb-"))
         _built["out"] = out
-        build = harness.program_dir().parent
+        jobs = os.environ.get("JOBS") or str(len(os.sched_getaffinity(0)))
         result = subprocess.run(
-            ["cmake", f"-DBUILD_DIR={build}", f"-DSOURCE_DIR={REPO}", "-DVERSION=1.13", f"-DOUT_DIR={out}",
-             "-P", str(REPO / "cmake/QuirbelDeb.cmake")],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
+            ["make", "-C", str(REPO), "--no-print-directory", "deb", "NO_DEPS=1", f"BUILD={out}", f"JOBS={jobs}"],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=900)
         if result.returncode != 0:
             raise AssertionError("the package was not built:\n" + result.stdout.decode(errors="replace"))
         _built["path"] = out / DEB_NAME
@@ -108,6 +109,9 @@ class PackageFileTest(unittest.TestCase):
         # In a Wayland session Qt's Wayland plugin makes the window a native one.
         self.assertIn("qt6-wayland", recommends)
         self.assertFalse({"libqt6multimedia6", "libqt6printsupport6"} & set(depends), depends)
+        # And the servers they talk to: a PulseAudio server (PipeWire's or PulseAudio's own), CUPS.
+        self.assertIn("pipewire-pulse | pulseaudio", fields["Recommends"].split(", "))
+        self.assertIn("cups", recommends)
         self.assertNotIn("quirbel", depends + recommends)
 
     def test_the_contents_with_their_modes_and_owners(self):
@@ -126,12 +130,31 @@ class PackageFileTest(unittest.TestCase):
         # Nothing of a user's: no settings files, no uninstall manifest.
         self.assertFalse({p for p in entries if p.endswith(("censor.dat", "jokereg.dat", "manifest.txt"))})
 
+    def test_the_debugging_symbols_are_a_package_of_their_own(self):
+        dbgsym = package().parent / DBGSYM_NAME
+        fields = {name: run("dpkg-deb", "-f", str(dbgsym), name).stdout.decode().strip()
+                  for name in ("Package", "Depends", "Section")}
+        self.assertEqual(fields, {"Package": "quirbel-dbgsym", "Depends": "quirbel (= 1.13-1)", "Section": "debug"})
+        listing = run("dpkg-deb", "-c", str(dbgsym)).stdout.decode().splitlines()
+        debug_files = [line.split()[-1] for line in listing if "/.build-id/" in line and line.endswith(".debug")]
+        self.assertEqual(len(debug_files), 4, listing)
+        # The binaries of the package itself keep no debugging sections.
+        root = Path(tempfile.mkdtemp(prefix="quirbel-deb-x-"))
+        self.addCleanup(shutil.rmtree, root, ignore_errors=True)
+        run("dpkg-deb", "-x", str(package()), str(root))
+        for name in ("quirbel", "quirbel-collect", "libquirbel_sound.so", "libquirbel_print.so"):
+            sections = run("readelf", "-S", "-W", str(root / "usr/lib/quirbel" / name)).stdout.decode()
+            self.assertNotIn(".debug_info", sections, name)
+            self.assertIn(".gnu_debuglink", sections, name)
+
     @needs("lintian")
     def test_lintian_finds_no_error_and_no_warning(self):
-        result = run("lintian", "--fail-on", "error,warning", "--info", "--pedantic", str(package()))
+        result = run("lintian", "--fail-on", "error,warning", "--info", "--pedantic", str(package()),
+                     str(package().parent / DBGSYM_NAME))
         report = result.stdout.decode(errors="replace")
         tags = [line for line in report.splitlines() if line[:2] in ("E:", "W:")]
         self.assertEqual(tags, [], report)
+        self.assertFalse([line for line in report.splitlines() if "hardening" in line], report)
         self.assertEqual(result.returncode, 0, report)
 
 
@@ -251,12 +274,19 @@ class ExtractedPackageTest(harness.QuirbelTestCase):
 @unittest.skipUnless(os.environ.get("CI") == "true" and os.geteuid() == 0 and shutil.which("apt-get"),
                      "installs on the machine itself: only under CI (CI=true), as root, with apt-get")
 class InstalledPackageTest(harness.QuirbelTestCase):
-    """apt-get install of the package, the program started from its menu entry by a user, apt-get purge."""
+    """apt-get install of the package, the program run by root and started from its menu entry by a
+    user, apt-get purge: the program never writes under /usr, and the purge leaves nothing of ours."""
 
     def packages(self):
         return run("dpkg-query", "-W", "-f", "${Package} ${Version} ${db:Status-Abbrev}\n").stdout
 
-    def test_installed_started_from_the_menu_entry_and_purged(self):
+    def ours_under_usr(self, *find_args):
+        """What find /usr gives with these tests whose path names the program (other programs may be
+        installed meanwhile)."""
+        found = run("find", "/usr", *find_args).stdout.decode(errors="replace").splitlines()
+        return [path for path in found if "quirbel" in path.lower()]
+
+    def test_installed_run_by_root_and_a_user_and_purged(self):
         if run("dpkg-query", "-W", "quirbel").returncode == 0:
             self.skipTest("a quirbel package is installed already: the test would not leave it as it was")
         deb = package()
@@ -267,6 +297,26 @@ class InstalledPackageTest(harness.QuirbelTestCase):
                      env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
         self.assertEqual(result.returncode, 0, result.stdout.decode(errors="replace"))
         self.assertTrue(os.path.samefile("/usr/games/quirbel", "/usr/lib/quirbel/quirbel"))
+        shipped = {Path(p).name for p in CONTENTS if p.startswith("usr/lib/quirbel/")}
+        stamp = self.make_dir("stamp") / "installed"
+        stamp.touch()
+
+        # Root runs it: the warning, Lawyer let through and the sound on, all kept in root's own
+        # settings folder, though root could write into the program's.
+        root_home = self.make_dir("root-home")
+        app = self.start(folder=Path("/usr/lib/quirbel"), env={"HOME": str(root_home)},
+                         command=lambda folder: ["/usr/games/quirbel"])
+        box = self.read_box()
+        self.assertTrue(box.text.startswith(WARNING_START), box.text)
+        self.close_box()
+        self.x.wait_window(MAIN_TITLE)
+        with self.no_box():
+            self.censorship("Lawyer")
+            self.sound()
+        self.exit(app)
+        self.assertEqual((root_home / ".config/quirbel/censor.dat").read_bytes(), LAWYER_FREE)
+        self.assertEqual((root_home / ".config/quirbel/jokereg.dat").read_bytes()[128:130], ON)
+        self.assertEqual(set(os.listdir("/usr/lib/quirbel")), shipped)
 
         # A user of the machine (nobody, with a home of the test's) starts it from the menu entry.
         entry = Path(f"/usr/share/applications/{APP_ID}.desktop")
@@ -291,12 +341,13 @@ class InstalledPackageTest(harness.QuirbelTestCase):
         harness.wait_for(lambda: not os.path.exists(f"/proc/{pid}") or
                          Path(f"/proc/{pid}/stat").read_text().split()[2] == "Z", 10, what="the program to end")
         self.assertEqual((home / ".config/quirbel/censor.dat").read_bytes(), ALL_CENSORED)
-        shipped = {Path(p).name for p in CONTENTS if p.startswith("usr/lib/quirbel/")}
         self.assertEqual(set(os.listdir("/usr/lib/quirbel")), shipped)
+        # Nothing of ours under /usr changed since the install, by either run.
+        self.assertEqual(self.ours_under_usr("-newer", str(stamp)), [])
 
         result = run("apt-get", "purge", "-y", "quirbel")
         self.assertEqual(result.returncode, 0, result.stdout.decode(errors="replace"))
-        self.assertFalse(os.path.lexists("/usr/games/quirbel"))
+        self.assertEqual(self.ours_under_usr(), [])
         self.assertEqual(self.packages(), before)
 
 
