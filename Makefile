@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 BUILD_PACKAGES = cmake make g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev libgl1-mesa-dev \
   libxcb1-dev libcups2-dev libgtest-dev libgmock-dev fonts-liberation libbenchmark-dev clang libclang-rt-14-dev
 # To run it as users do, and to test it in a real X server with real devices.
-RUN_PACKAGES = python3 xvfb openbox xdotool xclip x11-utils imagemagick cups cups-client cups-bsd \
+RUN_PACKAGES = python3 xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick cups cups-client cups-bsd \
   printer-driver-cups-pdf poppler-utils pulseaudio pulseaudio-utils sox espeak-ng \
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
   desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
