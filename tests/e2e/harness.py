@@ -714,7 +714,8 @@ class QuirbelTestCase(unittest.TestCase):
 
     @staticmethod
     def _stop_program(app):
-        app.stopped = stop(app.proc)
+        if stop(app.proc):
+            app.stopped = True  # ended here; a signal the test sent (kill) counts as the harness's too
 
     def _check_ending(self, app):
         faults = app.faults()
