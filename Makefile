@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 # installs them (tools/install-build-depends, by apt-get build-dep); build-deps-no-tests
 # without those only the tests need. What the tests need beyond that is the lists below.
 # To run the program as users do, and to test it in a real X server with real devices.
-TEST_RUN_PACKAGES = xvfb openbox xdotool xclip x11-utils imagemagick cups cups-client cups-bsd \
+TEST_RUN_PACKAGES = xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick cups cups-client cups-bsd \
   printer-driver-cups-pdf pulseaudio pulseaudio-utils sox espeak-ng \
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
   desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi \

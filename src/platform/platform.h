@@ -67,6 +67,8 @@ struct Rect {
     int left, top, width, height;
 };
 
+// The screen is the primary monitor; window positions count from its top left corner, so a
+// window on another monitor may have a negative position.
 int ScreenWidth();
 int ScreenHeight();
 Rect WindowRect();  // outer rectangle: frame, title bar and menu bar included

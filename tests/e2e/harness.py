@@ -37,8 +37,8 @@ Test modules import the harness's modules, never each other.
 QuirbelTestCase (class attributes ``screen = (1024, 768)``, ``depth = 24``, ``dpi = 96``
 choose the X server; setUp starts it as ``self.x``):
     start(files=None, cwd=None, env=None, folder=None, command=None, unprivileged=False) -> Program
-        Lays out a scratch program folder (a copy of the program dir) and starts the
-        program in it from another current directory (a fresh empty folder, or cwd).
+        Lays out a scratch program folder (a copy of the program dir, made at setUp, whose
+        executable files it hard-links) and starts the program in it from another current directory (a fresh empty folder, or cwd).
         ``files`` maps a file name to its bytes (written into the folder) or to None
         (removed from it); it is applied over DEFAULT_FILES, which gives a censor.dat
         of CENSOR_NONE (nothing censored, no first-run warning) and no jokereg.dat. ``env`` adds to the
@@ -105,7 +105,6 @@ with CR LF per joke), stored(joke) (its double quotes as character 127), copied(
 
 import argparse
 import contextlib
-import errno
 import os
 import pwd
 import re
@@ -232,17 +231,7 @@ _scratch = []
 def spawn(args, **popen):
     """Starts a background process in a session of its own; the harness ends it on a signal to the
     run. End it with stop(proc) (a test's clean-up: self.addCleanup(harness.stop, proc))."""
-    # A program file copied a moment ago can be "busy" still: a process forked meanwhile by another
-    # thread of ours holds the copy's write descriptor until it runs its own program.
-    deadline = time.monotonic() + 5
-    while True:
-        try:
-            proc = subprocess.Popen(args, start_new_session=True, **popen)
-            break
-        except OSError as error:
-            if error.errno != errno.ETXTBSY or time.monotonic() > deadline:
-                raise
-            time.sleep(POLL)
+    proc = subprocess.Popen(args, start_new_session=True, **popen)
     _live.append(proc)
     return proc
 
@@ -347,26 +336,32 @@ def parse_box(raw):
 
 
 class Watcher:
-    """Polls for a window in a background thread until stopped; seen tells if it ever showed."""
+    """Polls for a window in a background thread until stopped; seen tells if it ever showed. A
+    failure of the polling itself (an X client that hangs, a server gone) is raised by stop()."""
 
     def __init__(self, x, title):
         self.seen = False
+        self._error = None
         self._stop = threading.Event()
         self._thread = threading.Thread(target=self._run, args=(x, title), daemon=True)
         self._thread.start()
 
     def _run(self, x, title):
-        while not self._stop.is_set():
-            try:
+        try:
+            while not self._stop.is_set():
                 if x.find_windows(title):
                     self.seen = True
-            except Exception:
-                pass  # the X server is going away at clean-up
-            self._stop.wait(POLL / 2)
+                self._stop.wait(POLL / 2)
+        except BaseException as error:  # handed to the test's thread by stop()
+            self._error = error
 
     def stop(self):
+        """Ends the polling and waits for the thread (its X clients end within their timeout)."""
         self._stop.set()
-        self._thread.join(5)
+        self._thread.join()
+        error, self._error = self._error, None
+        if error is not None:
+            raise error
 
 
 class XServer:
@@ -418,15 +413,23 @@ class XServer:
         wait_for(ready, 10, what="openbox to manage the screen")
 
     def close(self):
-        """Ends openbox and Xvfb (in that order), by their process ids."""
+        """Ends the watchers, then openbox and Xvfb (in that order), by their process ids; then raises
+        what a watcher met, if anything."""
+        errors = []
         for w in self._watchers:
-            w.stop()
+            try:
+                w.stop()
+            except BaseException as error:  # raised below, once the servers are ended
+                errors.append(error)
+        self._watchers = []
         for proc in reversed(self._procs):
             stop(proc)
         self._procs = []
         if getattr(self, "_home", None):
             remove_temp(self._home)
             self._home = None
+        if errors:
+            raise errors[0]
 
     def __enter__(self):
         return self
@@ -589,6 +592,15 @@ class Program:
         return found
 
 
+def _link_executable(source, target):
+    """Hard-links an executable file (no descriptor open for writing, so nothing can make it busy);
+    copies any other, so that what the program writes in its folder stays its own."""
+    if os.stat(source).st_mode & 0o111:
+        os.link(source, target)
+    else:
+        shutil.copy2(source, target)
+
+
 def _as_unprivileged():
     """The command prefix that runs a program as nobody when we are root (so that file permissions
     hold for it), and nothing for a user who is not root."""
@@ -617,6 +629,12 @@ class QuirbelTestCase(unittest.TestCase):
         self.addCleanup(_scratch.remove, self._root)
         self.x = self.display_server()
         self.addCleanup(self.x.close)  # runs after the program is ended (clean-ups run in reverse)
+        # The built folder copied now, while no thread of ours runs: a file being written is "busy"
+        # for exec as long as any process holds it open, and a process forked by a watcher holds
+        # our descriptors until it runs its own program. Each program folder hard-links the
+        # executable files of this copy, so no program the test starts was ever open for writing.
+        self._built = self._root / "built"
+        shutil.copytree(program_dir(), self._built, symlinks=True)
         self._runs = 0
         self._starts = 0
 
@@ -633,12 +651,11 @@ class QuirbelTestCase(unittest.TestCase):
         """A fresh copy of the program folder, with DEFAULT_FILES and then files applied."""
         self._runs += 1
         folder = self._root / f"program{self._runs}"
-        shutil.copytree(program_dir(), folder, symlinks=True)
+        shutil.copytree(self._built, folder, symlinks=True, copy_function=_link_executable)
         for name, data in {**DEFAULT_FILES, **(files or {})}.items():
             path = folder / name
-            if data is None:
-                path.unlink(missing_ok=True)
-            else:
+            path.unlink(missing_ok=True)  # a new file, never one shared with the copy it links to
+            if data is not None:
                 path.write_bytes(data)
         return folder
 
@@ -701,7 +718,8 @@ class QuirbelTestCase(unittest.TestCase):
 
     @staticmethod
     def _stop_program(app):
-        app.stopped = stop(app.proc)
+        if stop(app.proc):
+            app.stopped = True  # ended here; a signal the test sent (kill) counts as the harness's too
 
     def _check_ending(self, app):
         faults = app.faults()

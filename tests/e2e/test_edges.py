@@ -20,14 +20,6 @@ from harness import MAIN_TITLE, BOX_TITLE
 JOKE = "Why did the caf\xe9 hire a drummer? It wanted a better beat on its \"daily grind\"."
 STORED_JOKE = JOKE.replace('"', "\x7f")
 
-# Prints who owns the CLIPBOARD_MANAGER selection (0 for nobody).
-MANAGER_OWNER = """
-from Xlib import display
-d = display.Display()
-owner = d.get_selection_owner(d.intern_atom("CLIPBOARD_MANAGER"))
-print(getattr(owner, "id", owner))
-"""
-
 # A clipboard manager of the desktop's, as small as it can be: it takes the CLIPBOARD_MANAGER
 # selection and writes "ready" to the descriptor it is given. Asked to save the clipboard's
 # targets (SAVE_TARGETS), it notes the request on standard output; with "save" it then takes
@@ -103,20 +95,7 @@ def xlib_python():
     return python
 
 
-
-
 class ClipboardAtExitTest(harness.QuirbelTestCase):
-    def manager_owner(self):
-        out = self.x.run(xlib_python(), "-c", MANAGER_OWNER)
-        return int(out.strip() or 0)
-
-    def copy_and_exit(self):
-        app = self.start(files={"quirbl.dat": harness.collection(STORED_JOKE)})
-        self.x.wait_window(MAIN_TITLE)
-        self.assertEqual(self.copy_joke(), JOKE.encode() + b"\r\n")
-        self.x.key("alt+f", "x")
-        return app
-
     def start_manager(self, mode):
         """Starts the clipboard manager (see MANAGER); gives the file where it notes what it was asked."""
         self.managers = getattr(self, "managers", 0) + 1

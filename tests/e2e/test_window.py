@@ -41,28 +41,26 @@ class WindowResizeTest(harness.QuirbelTestCase):
     def expect_covered(self, name):
         harness.wait_for(lambda: self.covers(name), 5, what=f"the display to cover the client area ({name})")
 
-    def resize(self, width, height):
-        """Resizes the window as a user would, again until it has the size: a resize that comes while
-        the program still fits its window to the frame the window manager gave it is undone."""
+    def resize(self, width, height, name):
+        """Resizes the window once, as a user would, and checks that the size is kept: once the
+        display covers the new client area the program has handled the change, and the window
+        still has the size the user gave it."""
+        self.x.run("xdotool", "windowsize", str(self.main), str(width), str(height))
+        harness.wait_for(lambda: self.size() == (width, height), 5, what=f"the window at {width} x {height}")
+        self.expect_covered(name)
+        self.assertEqual(self.size(), (width, height), f"the size the user gave the window was undone ({name})")
 
-        def resized():
-            g = self.x.geometry(self.main)
-            if (g.width, g.height) == (width, height):
-                return True
-            self.x.run("xdotool", "windowsize", str(self.main), str(width), str(height))
-            return False
-
-        harness.wait_for(resized, 5, interval=0.2, what=f"the window at {width} x {height}")
+    def size(self):
+        g = self.x.geometry(self.main)
+        return g.width, g.height
 
     def test_the_display_covers_the_client_area_through_every_change_of_size(self):
         self.start(files={"quirbl.dat": harness.collection("A short joke, with room to spare.")})
         self.main = self.x.wait_window(MAIN_TITLE)
         self.expect_covered("start")
 
-        self.resize(700, 520)
-        self.expect_covered("larger")
-        self.resize(300, 160)
-        self.expect_covered("smaller")
+        self.resize(700, 520, "larger")
+        self.resize(300, 160, "smaller")
 
         # A double click on the title bar maximises the window (openbox's default).
         before = self.x.geometry(self.main)
@@ -75,6 +73,13 @@ class WindowResizeTest(harness.QuirbelTestCase):
         self.x.run("xdotool", "windowminimize", "--sync", str(self.main))
         self.x.activate(self.main)  # openbox restores an iconified window that is activated
         self.expect_covered("restored")
+
+    def test_a_resize_the_moment_the_window_shows_is_kept(self):
+        # The program may still be fitting its window to the frame the window manager drew: the
+        # user's size wins all the same.
+        self.start(files={"quirbl.dat": harness.collection("A short joke, with room to spare.")})
+        self.main = self.x.wait_window(MAIN_TITLE)
+        self.resize(640, 400, "at once")
 
 
 if __name__ == "__main__":

@@ -86,14 +86,6 @@ class OuterRectangle:
         _, _, top, bottom = frame
         return DESIGN_OUTER_HEIGHT * self.dpi / TWIPS_PER_INCH - top - bottom - menu_bar
 
-    def vertical_offset(self, frame, outer):
-        """How far the window is from being centred from top to bottom. On a busy machine openbox now
-        and then places the window by its client's corner rather than its frame's, a title bar too
-        high, when the frame it announced arrives while the window is being mapped: that placement
-        counts as centred too (a known fault, not the height's)."""
-        off = outer.y + outer.height / 2 - self.x.height / 2
-        return min(abs(off), abs(off + frame[2]))
-
     def test_outer_height_is_the_design_height_less_title_bar_menu_bar_and_frame(self):
         slack = SLACK * self.dpi / 96
         self.start(files={"quirbl.dat": harness.collection("A short joke.")})
@@ -107,7 +99,7 @@ class OuterRectangle:
         def follows_rule():
             client, frame, outer = self.measure(wid)
             return (abs(outer.height - self.expected_outer_height(frame, menu_bar)) <= slack
-                    and self.vertical_offset(frame, outer) <= slack
+                    and abs(outer.y + outer.height / 2 - self.x.height / 2) <= slack
                     and abs(outer.x + outer.width / 2 - self.x.width / 2) <= slack)
         try:
             harness.wait_for(follows_rule, 3, what="the outer rectangle of the rule")
@@ -120,7 +112,7 @@ class OuterRectangle:
         # Half the screen wide, and centred on the screen, frame and all.
         self.assertLessEqual(abs(outer.width - self.x.width / 2), slack, info)
         self.assertLessEqual(abs(outer.x + outer.width / 2 - self.x.width / 2), slack, info)
-        self.assertLessEqual(self.vertical_offset(frame, outer), slack, info)
+        self.assertLessEqual(abs(outer.y + outer.height / 2 - self.x.height / 2), slack, info)
 
 
 for _name, _dpi, _screen, _manager in CASES:

@@ -8,8 +8,13 @@
 //
 // The outer rectangle counts the window manager's frame, which X adds only once the window
 // is shown. Before that the window manager is asked what frame it will draw, so that the
-// load handling already reads the window's real client size; without an answer the frame
-// counts as none until it is there, and the rectangle set before is set again then.
+// load handling already reads the window's real client size, and the window is placed by
+// its client's corner (the outer corner plus that frame): the window manager maps it where
+// it belongs at once. Without an answer the frame counts as none until it is there; then
+// the rectangle set before is set again, unless someone has moved or resized the window since.
+//
+// The screen is the primary monitor, and positions count from its top left corner, which
+// need not be the X screen's.
 #include "platform/qt/qt_window.h"
 
 #include <QApplication>
@@ -48,9 +53,15 @@ struct State {
     QSize lastClientSize;
     // The frame the window manager said it would draw, until Qt counts the one it drew.
     QMargins announcedFrame;
-    // The outer rectangle the program set while the window had no frame yet: the
-    // window manager adds its frame only once the window is shown.
-    std::optional<Rect> outerBeforeFrame;
+    // What the program set last while the window had no frame yet (the window manager adds
+    // it only once the window is shown): the outer rectangle, the client rectangle that
+    // gave, and the frame counted for it.
+    struct Placement {
+        Rect outer;
+        QRect client;
+        QMargins frame;
+    };
+    std::optional<Placement> beforeFrame;
 };
 
 State& S() {
@@ -65,10 +76,10 @@ int ToPixelsY(int twips) { return static_cast<int>(std::lround(twips / TwipsPerP
 int ToTwipsX(int pixels) { return static_cast<int>(std::lround(pixels * TwipsPerPixelX())); }
 int ToTwipsY(int pixels) { return static_cast<int>(std::lround(pixels * TwipsPerPixelY())); }
 
-QScreen* Screen() {
-    if (S().window && S().window->screen()) return S().window->screen();
-    return QGuiApplication::primaryScreen();
-}
+QScreen* Screen() { return QGuiApplication::primaryScreen(); }
+
+// Where the program's positions start, in Qt's coordinates of the whole X screen.
+QPoint Origin() { return Screen()->geometry().topLeft(); }
 
 QString FromAnsi(const std::string& ansi) { return QString::fromStdString(Utf8FromAnsi(ansi)); }
 
@@ -126,15 +137,18 @@ QMargins FromDevicePixels(const QMargins& m, double ratio) {
     return {one(m.left()), one(m.top()), one(m.right()), one(m.bottom())};
 }
 
-// Once the frame is there, gives the window the outer rectangle the program set before:
-// the client area shrinks by the frame, and the resize handler runs.
+// Once the frame is there, checks the window against it: a window placed and sized for
+// another frame than the one drawn (none was announced, or another one) gets the outer
+// rectangle the program set before, so the client area shrinks by the frame and the resize
+// handler runs. A window that is no longer where the program left it, moved or resized by
+// the user or the window manager meanwhile, keeps what they gave it.
 void FitFrame() {
     if (!S().window->isVisible() || !FrameKnown()) return;
     S().announcedFrame = QMargins();  // Qt counts the frame from now on, also when it goes (full screen)
-    if (!S().outerBeforeFrame) return;
-    Rect r = *S().outerBeforeFrame;
-    S().outerBeforeFrame.reset();
-    SetWindowRect(r);
+    if (!S().beforeFrame) return;
+    State::Placement placed = *S().beforeFrame;
+    S().beforeFrame.reset();
+    if (Frame() != placed.frame && S().window->geometry() == placed.client) SetWindowRect(placed.outer);
 }
 
 // Watches both controls for the notifications the program wants: focus gained, a
@@ -309,8 +323,9 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
 
     // The design rectangle is the outer one: once the window manager has told its frame,
     // the window is sized within it.
-    window->setGeometry(ToPixelsX(design.left), ToPixelsY(design.top), ToPixelsX(design.width),
-                        ToPixelsY(design.height));
+    const QPoint origin = Origin();
+    window->setGeometry(ToPixelsX(design.left) + origin.x(), ToPixelsY(design.top) + origin.y(),
+                        ToPixelsX(design.width), ToPixelsY(design.height));
     if (std::optional<QMargins> frame = AskFrameExtents(window, kFrameAnswerMs)) {
         S().announcedFrame = FromDevicePixels(*frame, window->devicePixelRatioF());
         SetWindowRect({design.left, design.top, design.width, design.height});
@@ -340,25 +355,28 @@ void SetAccessibleText(Control c, const std::string& name, const std::string& de
 int ScreenWidth() { return ToTwipsX(Screen()->geometry().width()); }
 int ScreenHeight() { return ToTwipsY(Screen()->geometry().height()); }
 
-// A window's position in Qt is that of its frame's top left corner; before Qt counts the
-// frame, the position it holds is where that corner will be.
+// The outer rectangle: the client's grown by the frame (the announced one until Qt counts
+// the real one).
 Rect WindowRect() {
-    QRect g = S().window->frameGeometry();
-    if (!FrameKnown()) g.setSize(g.size().grownBy(S().announcedFrame));
+    QRect g = S().window->geometry().marginsAdded(Frame());
+    g.translate(-Origin());
     return {ToTwipsX(g.x()), ToTwipsY(g.y()), ToTwipsX(g.width()), ToTwipsY(g.height())};
 }
 
+// Places the window by its client's corner: Qt moves a window by its frame's corner only
+// once it has seen the frame, which comes after the window manager has mapped the window,
+// so a window moved that way before is mapped a frame's width and a title bar off.
 void SetWindowRect(const Rect& r) {
     MainWindow* window = S().window;
-    QMargins frame = Frame();
-    int extraWidth = frame.left() + frame.right();
-    int extraHeight = frame.top() + frame.bottom();
-    window->move(ToPixelsX(r.left), ToPixelsY(r.top));
-    window->resize(std::max(1, ToPixelsX(r.width) - extraWidth), std::max(1, ToPixelsY(r.height) - extraHeight));
+    const QMargins frame = Frame();
+    const QPoint origin = Origin();
+    window->setGeometry(ToPixelsX(r.left) + origin.x() + frame.left(), ToPixelsY(r.top) + origin.y() + frame.top(),
+                        std::max(1, ToPixelsX(r.width) - frame.left() - frame.right()),
+                        std::max(1, ToPixelsY(r.height) - frame.top() - frame.bottom()));
     if (FrameKnown())
-        S().outerBeforeFrame.reset();
+        S().beforeFrame.reset();
     else
-        S().outerBeforeFrame = r;
+        S().beforeFrame = State::Placement{r, window->geometry(), frame};
     NotifyResize();
 }
 
