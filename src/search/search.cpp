@@ -35,6 +35,18 @@ void ShowHit(std::string& joke, size_t position, int n) {
     LastSearchFound = true;
 }
 
+// Passes over the next count records of the collection.
+void SkipRecords(jokes::RecordFile& file, int count) {
+    while (count > 0) {
+        count -= jokes::SkipRecordsWithout(file, count, '\n', '\n');
+        // A record that does not lie whole in the reader's buffer is passed over alone.
+        if (count > 0) {
+            jokes::SkipRecord(file);
+            --count;
+        }
+    }
+}
+
 }  // namespace
 
 void SearchFind_Click() {
@@ -68,12 +80,19 @@ void FindJoke(int start) {
         jokes::OpenRecords(file, jokes::CollectionPath());
         Pattern pattern;
         PreparePattern(pattern, SearchText);
+        const int count = jokes::JokeCount;
         // Every record up to JokeCount is read, also those before start: the file has no
         // index, and one with fewer records than were counted is a failure here too.
-        for (int n = 1; n <= jokes::JokeCount; ++n) {
-            if (n < start || !SearchTextInSet) {
-                jokes::SkipRecord(file);
-                continue;
+        const int first = SearchTextInSet ? std::min(start, count + 1) : count + 1;
+        SkipRecords(file, first - 1);
+        for (int n = first; n <= count; ++n) {
+            // A joke can hold the text only where its line holds the text's rarest
+            // letter, in one case or the other: the others are passed over unread.
+            if (pattern.rareCount > 0) {
+                const auto rare = pattern.rareBytes;
+                n += jokes::SkipRecordsWithout(file, count - n + 1, static_cast<char>(rare[0]),
+                                               static_cast<char>(rare[pattern.rareCount - 1]));
+                if (n > count) break;
             }
             // Matched where the reader holds it; copied out only for a hit.
             const std::string_view record = jokes::TakeRecordView(file, joke);
