@@ -72,6 +72,7 @@ void SearchNext_Click() { FindJoke(LastFoundJoke + 1); }
 void MenuSearch_Click() { platform::SetEnabled(platform::Item::SearchNext, LastSearchFound); }
 
 void FindJoke(int start) {
+    jokes::CountAgainIfChanged();
     std::string joke;  // the hit, and any record that must be copied to be read
     size_t position = 0;
     int found = 0;
