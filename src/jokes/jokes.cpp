@@ -57,11 +57,8 @@ void Count() {
     // The state of the file read, taken from the open file: one replaced meanwhile is
     // noticed at the next command.
     const FileState state = ::fstat(file.fd, &s) == 0 ? FileState(s) : FileState();
-    int count = 0;
-    while (!AtEnd(file)) {
-        SkipRecord(file);
-        if (++count > kMaxJokes) throw platform::Failure(platform::ErrorCode::Overflow);
-    }
+    const int count = SkipRecords(file, kMaxJokes + 1);
+    if (count > kMaxJokes) throw platform::Failure(platform::ErrorCode::Overflow);
     JokeCount = static_cast<int16_t>(count);
     Counted() = state;
 }
@@ -98,7 +95,8 @@ void LoadJoke() {
     {
         RecordFile file;
         OpenRecords(file, CollectionPath());
-        for (int n = 1; n < CurrentJoke; ++n) SkipRecord(file);
+        if (SkipRecords(file, CurrentJoke - 1) < CurrentJoke - 1)
+            throw platform::Failure(platform::ErrorCode::InputPastEnd);
         TakeRecord(file, joke);
     }
     ReplaceChar(joke, kStoredQuote, '"');

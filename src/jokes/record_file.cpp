@@ -215,6 +215,18 @@ void SkipRecord(RecordFile& file) {
     SkipLine(file);
 }
 
+int SkipRecords(RecordFile& file, int limit) {
+    int passed = 0;
+    while (passed < limit) {
+        passed += SkipRecordsWithout(file, limit - passed, '\n', '\n');
+        if (passed == limit || AtEnd(file)) break;
+        // A record that does not lie whole in the buffer.
+        SkipLine(file);
+        ++passed;
+    }
+    return passed;
+}
+
 int SkipRecordsWithout(RecordFile& file, int limit, char a, char b) {
     if (limit <= 0 || !Fill(file)) return 0;
     const char* data = file.buffer.data();

@@ -9,6 +9,7 @@
 #include "jokes/jokes.h"
 #include "jokes/record_file.h"
 #include "platform/ansi.h"
+#include "platform/failure.h"
 #include "platform/platform.h"
 #include "search/match.h"
 
@@ -35,16 +36,9 @@ void ShowHit(std::string& joke, size_t position, int n) {
     LastSearchFound = true;
 }
 
-// Passes over the next count records of the collection.
-void SkipRecords(jokes::RecordFile& file, int count) {
-    while (count > 0) {
-        count -= jokes::SkipRecordsWithout(file, count, '\n', '\n');
-        // A record that does not lie whole in the reader's buffer is passed over alone.
-        if (count > 0) {
-            jokes::SkipRecord(file);
-            --count;
-        }
-    }
+// Passes over the next count records of the collection; there must be as many.
+void PassOver(jokes::RecordFile& file, int count) {
+    if (jokes::SkipRecords(file, count) < count) throw platform::Failure(platform::ErrorCode::InputPastEnd);
 }
 
 }  // namespace
@@ -85,7 +79,7 @@ void FindJoke(int start) {
         // Every record up to JokeCount is read, also those before start: the file has no
         // index, and one with fewer records than were counted is a failure here too.
         const int first = SearchTextInSet ? std::min(start, count + 1) : count + 1;
-        SkipRecords(file, first - 1);
+        PassOver(file, first - 1);
         for (int n = first; n <= count; ++n) {
             // A joke can hold the text only where its line holds the text's rarest
             // letter, in one case or the other: the others are passed over unread.
