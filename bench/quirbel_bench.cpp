@@ -1,5 +1,5 @@
 // The in-process figures of the benchmark table: counting, loading the last joke, a search
-// that finds nothing, New Joke and the keyword filter, on the headless platform with every
+// that finds nothing and one plain pass over the file's bytes, New Joke and the keyword filter, on the headless platform with every
 // censorship category checked, for each collection folder named on the command line:
 //
 //     quirbel_bench --collection=DIR [--collection=DIR]... [Google Benchmark flags]
@@ -7,6 +7,7 @@
 // DIR holds a quirbl.dat; its base name labels the figures ("CountJokes/big"). Each
 // figure checks that it did the work it names and stops with an error when it did not.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -89,6 +90,29 @@ void FindNoHitFigure(benchmark::State& state, const std::string& dir) {
     // Finding nothing says so in a box and leaves the display alone.
     if (platform::headless::Boxes().empty() || Shown() != before)
         state.SkipWithError("FindJoke did not report that nothing was found");
+}
+
+// The yardstick of a search that finds nothing: one pass over the collection's bytes as
+// the reader gets them, read(2) in 64 KiB pieces with each line end counted by memchr.
+void OnePassFigure(benchmark::State& state, const std::string& dir) {
+    if (!Prepare(state, dir)) return;
+    std::vector<char> buffer(64 * 1024);
+    long lines = 0;
+    for (auto _ : state) {
+        lines = 0;
+        const int fd = ::open("quirbl.dat", O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            state.SkipWithError("cannot open quirbl.dat");
+            return;
+        }
+        for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
+            for (const char *p = buffer.data(), *end = p + n;
+                 (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))); ++p)
+                ++lines;
+        ::close(fd);
+        benchmark::DoNotOptimize(lines);
+    }
+    if (lines < jokes::JokeCount) state.SkipWithError("fewer line ends than jokes");
 }
 
 // File > New Joke with sound off: a draw, a load from the start of the file, the filter.
@@ -180,6 +204,7 @@ int main(int argc, char** argv) {
     using Figure = void (*)(benchmark::State&, const std::string&);
     const std::pair<const char*, Figure> figures[] = {
         {"CountJokes", CountJokesFigure}, {"LoadLastJoke", LoadLastJokeFigure}, {"FindNoHit", FindNoHitFigure},
+        {"OnePass", OnePassFigure},
         {"Filter", FilterFigure},         {"MemmemKeywords", MemmemFigure},
     };
     for (const std::string& dir : dirs) {

@@ -7,12 +7,14 @@ Two synthetic collections are made by tools/make_big_collection.py: "big", 32,76
 of 300 bytes (about 10 MB), and "one", its first joke alone. Then, in this order:
 
 - the in-process figures (build/bench/quirbel_bench, Google Benchmark, headless platform,
-  every censorship category checked): medians over repetitions;
+  every censorship category checked): medians over repetitions; among them one plain pass
+  over the big collection's bytes (read(2) in 64 KiB pieces, memchr for each line end), the
+  floor of a search that finds nothing;
 - the whole-process yardsticks with hyperfine, in the C locale: `wc -l`, `grep -Fic`,
   `fortune` on the same jokes with its strfile index, and /bin/true for the cost of
   starting any process at all: medians, and the mean of 1,000 runs for fortune;
 - start-up and peak memory under Xvfb with openbox: Quirbel with each collection and
-  the minimal Qt window (build/bench/minimal_qt_window), taking turns, N runs each. A
+  the minimal Qt window (build/bench/minimal_qt_window), taking turns, N runs each (30 at least). A
   run is timed from just before the exec until `xdotool search --onlyvisible` first
   finds the window's title; its peak RSS is VmHWM, read half a second later;
 - quirbel-collect over every fortune file of Debian's `fortunes` package, against
@@ -354,17 +356,24 @@ def table(inp, whole, start, rss, size, collect=None, speed=None):
     for name, label in (("big", f"{BIG_COUNT:,} jokes"), ("one", "1 joke")):
         pair(f"CountJokes, {label}", inp[f"CountJokes/{name}"], "wc -l", whole[f"wc/{name}"][0], 1.0)
         pair(f"LoadJoke of the last joke, {label}", inp[f"LoadLastJoke/{name}"], "wc -l", whole[f"wc/{name}"][0], 1.0)
-        pair(f"FindJoke, no hit, {label}", inp[f"FindNoHit/{name}"], "grep -Fic", whole[f"grep/{name}"][0], 1.0)
+        pair(f"FindJoke, no hit, {label}", inp[f"FindNoHit/{name}"], "grep -Fic", whole[f"grep/{name}"][0],
+             0.25 if name == "big" else 1.0)
         pair(f"New Joke, mean of 1,000 draws, {label}", inp[f"NewJoke/{name}"], "fortune (strfile index), mean",
              whole[f"fortune/{name}"][1], 1.0)
+    # The floor of a search that finds nothing: the same bytes read once, each line end counted.
+    find, one_pass = inp["FindNoHit/big"], inp["OnePass/big"]
+    rows.append([f"FindJoke, no hit, {BIG_COUNT:,} jokes", ms(find), "one pass over its bytes (read, memchr), in-process",
+                 ms(one_pass), f"{find / one_pass:.2f} x", f"{(find - one_pass) * 1e3:+.2f} ms", "≤ +0.40 ms",
+                 verdict(find - one_pass <= 0.4e-3)])
     pair(f"Filter, one {JOKE_LENGTH}-byte joke, all categories", inp["Filter/big"], "memmem × 44 keywords",
          inp["MemmemKeywords/big"], None, fmt=us)
     rows[-1][5] = "n/a"
     if start:
         for name, label in (("big", f"{BIG_COUNT:,} jokes"), ("one", "1 joke")):
             rows.append([f"Start-up to mapped window, {label}", ms(start[name]), "minimal Qt window",
-                         ms(start["minimal"]), f"{start[name] / start['minimal']:.2f} x", "", "≤ 1.15 x",
-                         verdict(start[name] <= 1.15 * start["minimal"])])
+                         ms(start["minimal"]), f"{start[name] / start['minimal']:.3f} x",
+                         f"{(start[name] - start['minimal']) * 1e3:+.1f} ms", "≤ 1.04 x",
+                         verdict(start[name] <= 1.04 * start["minimal"])])
         rows.append(["Start-up to mapped window, sound on, no audio server", ms(start["sound-none"]),
                      "the same, with an audio server", ms(start["sound-server"]),
                      f"{(start['sound-none'] - start['sound-server']) * 1e3:+.1f} ms", "", "≤ +500 ms",
@@ -413,7 +422,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build", default=str(REPO / "build"), help="the build folder (default build)")
     parser.add_argument("--bench", help="the quirbel_bench executable (default BUILD/bench/quirbel_bench)")
-    parser.add_argument("--runs", type=int, default=20, help="start-ups of each program, and hyperfine runs / 10")
+    parser.add_argument("--runs", type=int, default=20,
+                        help="start-ups of each program (30 at least), and hyperfine runs / 10")
     parser.add_argument("--work-dir", help="scratch folder, emptied first (default BUILD/bench-run)")
     parser.add_argument("--json", help="also write every median to this file")
     parser.add_argument("--smoke", action="store_true", help="small collections, in-process figures only")
@@ -447,7 +457,8 @@ def main():
     whole = run_whole_process(folders, fortunes, max(50, args.runs * 10), work)
     collect = run_collect(build, work, max(30, args.runs * 3))
     speed = run_collect_speed(build, work, max(5, args.runs // 2))
-    start, rss = run_startups(build, work, folders, args.runs)
+    # At least 30 start-ups of each, taking turns: the start-up goal is a median of 30.
+    start, rss = run_startups(build, work, folders, max(30, args.runs))
     text = table(inp, whole, start, rss, size, collect, speed)
     print(text)
     if args.json:

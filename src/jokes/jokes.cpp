@@ -1,6 +1,7 @@
 // Counting, drawing and loading the jokes of the collection.
 #include "jokes/jokes.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -24,24 +25,63 @@ std::string CurrentDirectory() {
     return dir;
 }
 
+// What tells one state of the collection file from another, as stat gives it.
+struct FileState {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool known = false;
+
+    explicit FileState(const struct stat& s)
+        : device(s.st_dev), inode(s.st_ino), size(s.st_size), modified(s.st_mtim), known(true) {}
+    FileState() = default;
+    bool operator==(const FileState& o) const {
+        return known == o.known && device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+// The state of the file that JokeCount counted.
+FileState& Counted() {
+    static FileState state;
+    return state;
+}
+
+// Counts the records of the collection into JokeCount and remembers which file it was;
+// throws a platform::Failure when it cannot be read or holds too many.
+void Count() {
+    RecordFile file;
+    OpenRecords(file, CollectionPath());
+    struct stat s {};
+    // The state of the file read, taken from the open file: one replaced meanwhile is
+    // noticed at the next command.
+    const FileState state = ::fstat(file.fd, &s) == 0 ? FileState(s) : FileState();
+    const int count = SkipRecords(file, kMaxJokes + 1);
+    if (count > kMaxJokes) throw platform::Failure(platform::ErrorCode::Overflow);
+    JokeCount = static_cast<int16_t>(count);
+    Counted() = state;
+}
+
 }  // namespace
 
 std::string CollectionPath() { return platform::InFolder(platform::CollectionFolder, kCollectionFile); }
 
 void CountJokes() {
     try {
-        RecordFile file;
-        OpenRecords(file, CollectionPath());
-        int count = JokeCount;
-        while (!AtEnd(file)) {
-            SkipRecord(file);
-            if (++count > kMaxJokes) throw platform::Failure(platform::ErrorCode::Overflow);
-        }
-        JokeCount = static_cast<int16_t>(count);
+        Count();
     } catch (const std::exception&) {
         platform::MessageBox(std::string("Error: cannot find quirbl.dat file. ") + CurrentDirectory());
         platform::EndProgram(1);
     }
+}
+
+void CountAgainIfChanged() {
+    struct stat s {};
+    if (::stat(CollectionPath().c_str(), &s) != 0 || FileState(s) == Counted()) return;
+    Count();
+    // No joke past the end of the new collection stays drawn.
+    if (CurrentJoke > JokeCount) CurrentJoke = 0;
 }
 
 void PickRandomJoke() {
@@ -55,7 +95,8 @@ void LoadJoke() {
     {
         RecordFile file;
         OpenRecords(file, CollectionPath());
-        for (int n = 1; n < CurrentJoke; ++n) SkipRecord(file);
+        if (SkipRecords(file, CurrentJoke - 1) < CurrentJoke - 1)
+            throw platform::Failure(platform::ErrorCode::InputPastEnd);
         TakeRecord(file, joke);
     }
     ReplaceChar(joke, kStoredQuote, '"');
@@ -69,11 +110,13 @@ void ReplaceChar(std::string& text, char find, char replacement) {
 
 void ResetJokes() {
     JokeCount = 0;
+    Counted() = FileState();
     CurrentJoke = 0;
     Randomize(std::mt19937_64::default_seed);
 }
 
 void FileNew_Click() {
+    CountAgainIfChanged();
     PickRandomJoke();
     LoadJoke();
     if (sound::SoundOn != 0) sound::PlayLaugh(CurrentJoke);

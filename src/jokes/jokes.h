@@ -13,7 +13,8 @@ inline const char* const kCollectionFile = "quirbl.dat";
 std::string CollectionPath();
 inline constexpr int kMaxJokes = 32767;
 
-// Number of records in the collection, counted once at start-up.
+// Number of records in the collection, counted at start-up, and again when the file has
+// been changed or replaced since (see CountAgainIfChanged).
 inline int16_t JokeCount = 0;
 // Number of the joke last drawn: 0 before the first draw, else 1 to JokeCount.
 inline int16_t CurrentJoke = 0;
@@ -21,6 +22,12 @@ inline int16_t CurrentJoke = 0;
 // Counts the records into JokeCount. When the collection cannot be read or holds more
 // than kMaxJokes records, it says so and ends the program.
 void CountJokes();
+// Counts the records again when the collection is no longer the file that was counted
+// (another file in its place, another size or modification time): a tool may rewrite it
+// while the program runs. One stat a call. A collection that cannot be found is left to
+// the reading that follows, which reports it; one that cannot be counted throws a
+// platform::Failure.
+void CountAgainIfChanged();
 // Draws a new CurrentJoke, every joke as likely; leaves it alone when there is none.
 void PickRandomJoke();
 // Puts joke CurrentJoke into the display; throws a platform::Failure when it cannot,

@@ -6,7 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
 
 #include "platform/failure.h"
 
@@ -79,6 +84,66 @@ bool TakeUntil(RecordFile& file, std::string& text, char stop) {
     return false;
 }
 
+// The first byte from p on, before end, that is a, b or c; end when there is none. The
+// search passes nearly every byte of the collection through here, 64 bytes a step: with
+// SSE2, which every amd64 processor has, or AVX2 where the processor has it.
+#ifdef __SSE2__
+const char* FirstOfSse2(const char* p, const char* end, char a, char b, char c) {
+    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), vc = _mm_set1_epi8(c);
+    auto hits = [&](const char* at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)), _mm_cmpeq_epi8(x, vc));
+    };
+    for (; end - p >= 64; p += 64) {
+        const __m128i h0 = hits(p), h1 = hits(p + 16), h2 = hits(p + 32), h3 = hits(p + 48);
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(h0, h1), _mm_or_si128(h2, h3))) == 0) continue;
+        const uint64_t mask = static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(h0))) |
+                              static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(h1))) << 16 |
+                              static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(h2))) << 32 |
+                              static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(h3))) << 48;
+        return p + __builtin_ctzll(mask);
+    }
+    for (; end - p >= 16; p += 16)
+        if (const int mask = _mm_movemask_epi8(hits(p))) return p + __builtin_ctz(static_cast<unsigned>(mask));
+    for (; p < end; ++p)
+        if (*p == a || *p == b || *p == c) return p;
+    return end;
+}
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) const char* FirstOfAvx2(const char* p, const char* end, char a, char b, char c) {
+    const __m256i va = _mm256_set1_epi8(a), vb = _mm256_set1_epi8(b), vc = _mm256_set1_epi8(c);
+    auto hits = [&](const char* at) __attribute__((target("avx2"))) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+        return _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(x, va), _mm256_cmpeq_epi8(x, vb)),
+                               _mm256_cmpeq_epi8(x, vc));
+    };
+    for (; end - p >= 64; p += 64) {
+        const __m256i h0 = hits(p), h1 = hits(p + 32);
+        if (_mm256_testz_si256(_mm256_or_si256(h0, h1), _mm256_or_si256(h0, h1))) continue;
+        const uint64_t mask = static_cast<uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(h0))) |
+                              static_cast<uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(h1))) << 32;
+        return p + __builtin_ctzll(mask);
+    }
+    return FirstOfSse2(p, end, a, b, c);
+}
+#endif
+
+const char* FirstOf(const char* p, const char* end, char a, char b, char c) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) return FirstOfAvx2(p, end, a, b, c);
+#endif
+#ifdef __SSE2__
+    return FirstOfSse2(p, end, a, b, c);
+#else
+    for (; p < end; ++p)
+        if (*p == a || *p == b || *p == c) return p;
+    return end;
+#endif
+}
+
 }  // namespace
 
 RecordFile::~RecordFile() { CloseRecords(*this); }
@@ -148,6 +213,37 @@ std::string_view TakeRecordView(RecordFile& file, std::string& spill) {
 void SkipRecord(RecordFile& file) {
     if (AtEnd(file)) throw platform::Failure(platform::ErrorCode::InputPastEnd);
     SkipLine(file);
+}
+
+int SkipRecords(RecordFile& file, int limit) {
+    int passed = 0;
+    while (passed < limit) {
+        passed += SkipRecordsWithout(file, limit - passed, '\n', '\n');
+        if (passed == limit || AtEnd(file)) break;
+        // A record that does not lie whole in the buffer.
+        SkipLine(file);
+        ++passed;
+    }
+    return passed;
+}
+
+int SkipRecordsWithout(RecordFile& file, int limit, char a, char b) {
+    if (limit <= 0 || !Fill(file)) return 0;
+    const char* data = file.buffer.data();
+    const char* p = data + file.pos;
+    const char* end = data + file.end;
+    int passed = 0;
+    while (passed < limit) {
+        // Blank lines, and the blanks before a field, are passed over as AtEnd does.
+        while (p < end && (*p == '\n' || IsBlank(*p))) ++p;
+        if (p == end) break;
+        const char* stop = FirstOf(p, end, '\n', a, b);
+        if (stop == end || *stop != '\n') break;
+        p = stop + 1;
+        ++passed;
+    }
+    file.pos = static_cast<size_t>(p - data);
+    return passed;
 }
 
 void BeginField(RecordFile& file) {

@@ -47,6 +47,15 @@ void TakeRecord(RecordFile& file, std::string& text);
 std::string_view TakeRecordView(RecordFile& file, std::string& spill);
 // Passes over the next record without keeping it, as TakeRecord would.
 void SkipRecord(RecordFile& file);
+// Passes over records as SkipRecord does, at most limit of them, and gives how many it
+// passed over: fewer only at the end of the file. Counting and loading pass through here.
+int SkipRecords(RecordFile& file, int limit);
+// Passes over records as SkipRecord does, at most limit of them, while their lines hold
+// neither byte a nor byte b, and gives how many it passed over. It stops before a record
+// whose line holds one of the two, and before one that does not lie whole in the buffer:
+// that one is for the caller to take or skip. For a search that needs to look only at the
+// records that can hold its text.
+int SkipRecordsWithout(RecordFile& file, int limit, char a, char b);
 
 // Reading the next record's field a byte at a time, for a reader that needs only its
 // start: BeginField (throws like TakeRecord when no record is left), then NextFieldByte

@@ -9,6 +9,7 @@
 #include "jokes/jokes.h"
 #include "jokes/record_file.h"
 #include "platform/ansi.h"
+#include "platform/failure.h"
 #include "platform/platform.h"
 #include "search/match.h"
 
@@ -33,6 +34,11 @@ void ShowHit(std::string& joke, size_t position, int n) {
     platform::SetSelection(Control::JokeText, static_cast<int>(start), static_cast<int>(length));
     LastFoundJoke = static_cast<int16_t>(n);
     LastSearchFound = true;
+}
+
+// Passes over the next count records of the collection; there must be as many.
+void PassOver(jokes::RecordFile& file, int count) {
+    if (jokes::SkipRecords(file, count) < count) throw platform::Failure(platform::ErrorCode::InputPastEnd);
 }
 
 }  // namespace
@@ -60,6 +66,7 @@ void SearchNext_Click() { FindJoke(LastFoundJoke + 1); }
 void MenuSearch_Click() { platform::SetEnabled(platform::Item::SearchNext, LastSearchFound); }
 
 void FindJoke(int start) {
+    jokes::CountAgainIfChanged();
     std::string joke;  // the hit, and any record that must be copied to be read
     size_t position = 0;
     int found = 0;
@@ -68,12 +75,19 @@ void FindJoke(int start) {
         jokes::OpenRecords(file, jokes::CollectionPath());
         Pattern pattern;
         PreparePattern(pattern, SearchText);
+        const int count = jokes::JokeCount;
         // Every record up to JokeCount is read, also those before start: the file has no
         // index, and one with fewer records than were counted is a failure here too.
-        for (int n = 1; n <= jokes::JokeCount; ++n) {
-            if (n < start || !SearchTextInSet) {
-                jokes::SkipRecord(file);
-                continue;
+        const int first = SearchTextInSet ? std::min(start, count + 1) : count + 1;
+        PassOver(file, first - 1);
+        for (int n = first; n <= count; ++n) {
+            // A joke can hold the text only where its line holds the text's rarest
+            // letter, in one case or the other: the others are passed over unread.
+            if (pattern.rareCount > 0) {
+                const auto rare = pattern.rareBytes;
+                n += jokes::SkipRecordsWithout(file, count - n + 1, static_cast<char>(rare[0]),
+                                               static_cast<char>(rare[pattern.rareCount - 1]));
+                if (n > count) break;
             }
             // Matched where the reader holds it; copied out only for a hit.
             const std::string_view record = jokes::TakeRecordView(file, joke);

@@ -129,18 +129,20 @@ TEST_F(Search, AHitOnJokeOneStillOffersFindNext) {
     EXPECT_EQ(search::LastFoundJoke, 3);
 }
 
-TEST_F(Search, NoRecordBeyondTheCountedOnesIsRead) {
+TEST_F(Search, JokesAddedAfterStartUpAreCountedAgainAndFound) {
     Write("quirbl.dat", Collection({"One.", "Two.", "Three: a key."}));
     Start();
-    // Jokes added after start-up are not counted, and the search does not see them.
+    // The file grew: it is counted again before the search reads it.
     Append(Collection({"Four: a key.", "Five: a lock."}));
     Find("key");
     EXPECT_EQ(Shown(), "Three: a key.");
     FindNext();
+    EXPECT_EQ(Shown(), "Four: a key.");
+    FindNext();
     ExpectNotFound();
     Find("lock");
-    ExpectNotFound();
-    EXPECT_EQ(Shown(), "Three: a key.");
+    EXPECT_EQ(Shown(), "Five: a lock.");
+    EXPECT_EQ(search::LastFoundJoke, 5);
 }
 
 TEST_F(Search, FindNextAfterAHitOnJoke32767FindsNothing) {
@@ -302,8 +304,17 @@ TEST_P(SearchFailure, ACollectionThatCannotBeReadEndsTheProgram) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SearchFailure,
     ::testing::Values(FailureCase{"Gone", [](const std::string& f) { std::filesystem::remove(f); }, "File not found"},
+                      // Rewritten with its size and modification time kept, so that the
+                      // program cannot tell it from the file it counted.
                       FailureCase{"FewerRecordsThanCounted",
-                                  [](const std::string& f) { std::ofstream(f, std::ios::binary) << "\"One.\"\r\n"; },
+                                  [](const std::string& f) {
+                                      const auto size = std::filesystem::file_size(f);
+                                      const auto time = std::filesystem::last_write_time(f);
+                                      std::string bytes = "\"One.\"\r\n";
+                                      bytes += std::string(size - bytes.size() - 2, ' ') + "\r\n";
+                                      std::ofstream(f, std::ios::binary) << bytes;
+                                      std::filesystem::last_write_time(f, time);
+                                  },
                                   "Input past end of file"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -256,6 +256,8 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     QIcon icon(QString::fromStdString(design.iconFile));
     window->setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
+    // The window manager works out its frame while the window is built.
+    FrameExtentsAsked frameAsked = AskFrameExtents(window);
 
     auto* client = new QWidget(window);
     window->setCentralWidget(client);
@@ -326,7 +328,7 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     const QPoint origin = Origin();
     window->setGeometry(ToPixelsX(design.left) + origin.x(), ToPixelsY(design.top) + origin.y(),
                         ToPixelsX(design.width), ToPixelsY(design.height));
-    if (std::optional<QMargins> frame = AskFrameExtents(window, kFrameAnswerMs)) {
+    if (std::optional<QMargins> frame = FrameExtentsAnswer(std::move(frameAsked), kFrameAnswerMs)) {
         S().announcedFrame = FromDevicePixels(*frame, window->devicePixelRatioF());
         SetWindowRect({design.left, design.top, design.width, design.height});
     }

@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <QMargins>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -18,9 +19,18 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name);
 
 // The frame the window manager will draw around the top-level window once it is shown,
 // title bar included, in the X server's pixels: asked with the freedesktop window
-// manager request for it while the window is not yet mapped. None off X11, without a
-// window manager that offers the request, or when its answer does not come within
-// timeoutMs. Only the window system's events are handled meanwhile.
-std::optional<QMargins> AskFrameExtents(QWidget* window, int timeoutMs);
+// manager request for it while the window is not yet mapped. The question goes out as
+// soon as the window exists (AskFrameExtents creates its X window), so that the window
+// manager answers while the rest of the window is built; FrameExtentsAnswer then waits
+// for the answer, at most timeoutMs, handling only the window system's events meanwhile.
+// None off X11, without a window manager that offers the request, or without an answer
+// in time.
+struct FrameExtentsQuestion;
+struct FrameExtentsQuestionEnd {
+    void operator()(FrameExtentsQuestion* question) const;
+};
+using FrameExtentsAsked = std::unique_ptr<FrameExtentsQuestion, FrameExtentsQuestionEnd>;
+FrameExtentsAsked AskFrameExtents(QWidget* window);
+std::optional<QMargins> FrameExtentsAnswer(FrameExtentsAsked asked, int timeoutMs);
 
 }  // namespace platform::qt
