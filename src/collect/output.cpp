@@ -35,6 +35,10 @@ void Flush(Output& output) {
     output.pending.clear();
 }
 
+// Starts writing what was handed to the file to the disk, without waiting: the fsync at the
+// end then waits only for the last of it.
+void StartWriteback(Output& output) { ::sync_file_range(output.fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
 }  // namespace
 
 std::string FolderOf(const std::string& path) {
@@ -107,7 +111,10 @@ bool IsOutput(const Output& output, int fd) {
 
 void Write(Output& output, std::string_view bytes) {
     output.pending.append(bytes);
-    if (output.pending.size() >= kFlushSize) Flush(output);
+    if (output.pending.size() >= kFlushSize) {
+        Flush(output);
+        StartWriteback(output);
+    }
 }
 
 void Commit(Output& output) {
