@@ -47,6 +47,10 @@ struct Run {
     Output output;
     Counts counts;
     JokeSet kept{jokes::kMaxJokes};  // every joke the collection holds, stored form
+    // Where a kept text is: in the new file at that place, or with this bit, in heldTexts
+    // (--append: those the collection held before, as read).
+    static constexpr uint64_t kHeld = uint64_t{1} << 63;
+    std::string heldTexts;
     Encoding encoding = Encoding::Utf8;  // the source's being read
     std::string converted, record;
 
@@ -79,7 +83,7 @@ struct Run {
         }
         jokes::StoreQuotes(*stored);
         const uint64_t hash = JokeSet::Hash(*stored);
-        if (kept.Contains(*stored, hash)) {
+        if (Repeated(*stored, hash)) {
             ++counts.repeated;
             return;
         }
@@ -94,9 +98,24 @@ struct Run {
         }
         record.clear();
         jokes::AppendRecord(record, *stored);
+        const uint64_t at = Written(output) + 1;  // the record's text, after its opening quote
         Write(output, record);
-        kept.Insert(*stored, hash);
+        kept.Insert(hash, at, stored->size());
         ++counts.written;
+    }
+
+    bool Repeated(std::string_view text, uint64_t hash) const {
+        return kept.Contains(text, hash, [this, text](uint64_t where, size_t length) {
+            if (where & kHeld) return std::string_view(heldTexts).substr(where & ~kHeld, length) == text;
+            return Holds(output, where, text);
+        });
+    }
+
+    void Hold(std::string_view text) {
+        const uint64_t hash = JokeSet::Hash(text);
+        if (Repeated(text, hash)) return;
+        kept.Insert(hash, kHeld | heldTexts.size(), text.size());
+        heldTexts += text;
     }
 };
 
@@ -190,8 +209,7 @@ void KeepWhatItHolds(Run& run) {
         std::string text;
         while (!jokes::AtEnd(file)) {
             jokes::TakeRecord(file, text);
-            const uint64_t hash = JokeSet::Hash(text);
-            if (!run.kept.Contains(text, hash)) run.kept.Insert(text, hash);
+            run.Hold(text);
             ++run.counts.held;
         }
     } catch (const platform::Failure& f) {

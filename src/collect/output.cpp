@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -32,6 +33,7 @@ void Flush(Output& output) {
         p += n;
         left -= static_cast<size_t>(n);
     }
+    output.handed += output.pending.size();
     output.pending.clear();
 }
 
@@ -115,6 +117,24 @@ void Write(Output& output, std::string_view bytes) {
         Flush(output);
         StartWriteback(output);
     }
+}
+
+bool Holds(const Output& output, uint64_t at, std::string_view bytes) {
+    // The part already handed to the file is read back from it, a piece at a time.
+    char piece[4096];
+    while (!bytes.empty() && at < output.handed) {
+        const size_t want = std::min({bytes.size(), sizeof piece, static_cast<size_t>(output.handed - at)});
+        const ssize_t n = ::pread(output.fd, piece, want, static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw OutputError("cannot read back " + output.path + ": " + Reason(n < 0 ? errno : EIO));
+        if (std::memcmp(piece, bytes.data(), static_cast<size_t>(n)) != 0) return false;
+        at += static_cast<uint64_t>(n);
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    if (bytes.empty()) return true;
+    const uint64_t from = at - output.handed;
+    return from + bytes.size() <= output.pending.size() &&
+           std::memcmp(output.pending.data() + from, bytes.data(), bytes.size()) == 0;
 }
 
 void Commit(Output& output) {
