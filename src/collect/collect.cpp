@@ -4,6 +4,7 @@
 #include "collect/collect.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,9 @@ namespace {
 
 constexpr const char* kName = "quirbel-collect: ";
 constexpr size_t kReadSize = 64 * 1024;
+// A source up to this size is mapped and read from memory, once for the check and once for
+// the jokes; a larger one goes through a buffer twice, so that memory stays bounded.
+constexpr off_t kMapLimit = off_t{64} << 20;
 
 struct Counts {
     long held = 0;  // records the output held before (--append)
@@ -127,6 +131,25 @@ struct Closer {
     ~Closer() { ::close(fd); }
 };
 
+// A source's text mapped into memory, when it is a file small enough.
+struct Mapping {
+    const char* bytes = nullptr;
+    size_t size = 0;
+    ~Mapping() {
+        if (bytes) ::munmap(const_cast<char*>(bytes), size);
+    }
+};
+
+void Map(Mapping& mapping, int fd) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 || st.st_size > kMapLimit) return;
+    const auto size = static_cast<size_t>(st.st_size);
+    void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (at == MAP_FAILED) return;  // read through the buffer instead
+    mapping.bytes = static_cast<const char*>(at);
+    mapping.size = size;
+}
+
 // Reads the whole open file from its start to check it; gives the check.
 TextCheck CheckFile(int fd, const std::string& name, int copyTo = -1) {
     TextCheck check;
@@ -185,16 +208,29 @@ void ReadSource(Run& run, const std::string& source) {
         }
     }
     Closer closer{fd};
-    if (!standardInput) check = CheckFile(fd, name);
+    Mapping mapping;
+    if (!standardInput) Map(mapping, fd);
+    if (mapping.bytes) {
+        CheckBytes(check, {mapping.bytes, mapping.size});
+        EndCheck(check);
+    } else if (!standardInput) {
+        check = CheckFile(fd, name);
+    }
     if (check.nul) throw SourceError(name + ": a binary file (it holds NUL bytes), not text");
     run.encoding = check.utf8 ? Encoding::Utf8 : Encoding::Windows1252;
     if (!check.utf8) run.err << kName << name << ": not UTF-8, read as Windows-1252\n";
     // UTF-8's byte order mark is the file's, not the first joke's.
-    if (::lseek(fd, check.utf8 && check.bom ? 3 : 0, SEEK_SET) < 0)
+    const size_t start = check.utf8 && check.bom ? 3 : 0;
+    const auto take = [&run](JokeText& joke) { run.Consider(joke); };
+    if (mapping.bytes) {
+        SplitJokes(std::string_view(mapping.bytes, mapping.size).substr(start), run.options.layout, run.encoding,
+                   run.options.maxLength, take);
+        return;
+    }
+    if (::lseek(fd, static_cast<off_t>(start), SEEK_SET) < 0)
         throw SourceError(name + ": cannot read: " + Reason(errno));
     try {
-        SplitJokes(fd, run.options.layout, run.encoding, run.options.maxLength,
-                   [&run](JokeText& joke) { run.Consider(joke); });
+        SplitJokes(fd, run.options.layout, run.encoding, run.options.maxLength, take);
     } catch (const std::system_error& e) {
         throw SourceError(name + ": cannot read: " + Reason(e.code().value()));
     }
