@@ -42,15 +42,15 @@ uint64_t JokeSet::Hash(std::string_view text) {
 }
 
 JokeSet::JokeSet(size_t expected) {
-    slots_.assign(1024, Slot{0, 0});
+    slots_.assign(1024, 0);
     entries_.reserve(expected);
 }
 
 void JokeSet::Place(uint64_t hash, uint32_t entry) {
     const size_t mask = slots_.size() - 1;
     size_t at = hash & mask;
-    while (slots_[at].entry != 0) at = (at + 1) & mask;
-    slots_[at] = {static_cast<uint32_t>(hash >> 32), entry};
+    while (slots_[at] != 0) at = (at + 1) & mask;
+    slots_[at] = entry;
 }
 
 void JokeSet::Insert(uint64_t hash, uint64_t where, size_t length) {
@@ -60,7 +60,7 @@ void JokeSet::Insert(uint64_t hash, uint64_t where, size_t length) {
 }
 
 void JokeSet::Grow() {
-    slots_.assign(slots_.size() * 2, Slot{0, 0});
+    slots_.assign(slots_.size() * 2, 0);
     for (size_t i = 0; i < entries_.size(); ++i) Place(entries_[i].hash, static_cast<uint32_t>(i + 1));
 }
 

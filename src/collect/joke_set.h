@@ -22,12 +22,10 @@ public:
     template <class Same>
     bool Contains(std::string_view text, uint64_t hash, Same same) const {
         const size_t mask = slots_.size() - 1;
-        const auto check = static_cast<uint32_t>(hash >> 32);
         for (size_t at = hash & mask;; at = (at + 1) & mask) {
-            const Slot& slot = slots_[at];
-            if (slot.entry == 0) return false;
-            if (slot.check != check) continue;
-            const Entry& entry = entries_[slot.entry - 1];
+            const uint32_t slot = slots_[at];
+            if (slot == 0) return false;
+            const Entry& entry = entries_[slot - 1];
             if (entry.hash == hash && entry.length == text.size() && same(entry.where, entry.length)) return true;
         }
     }
@@ -36,10 +34,6 @@ public:
     size_t size() const { return entries_.size(); }
 
 private:
-    struct Slot {
-        uint32_t check;  // the hash's high half, to pass over most other jokes at once
-        uint32_t entry;  // its index in entries_ plus one; 0: a free slot
-    };
     struct Entry {
         uint64_t hash;  // whole, to grow the table and to compare texts only on a match
         uint64_t where;
@@ -48,7 +42,9 @@ private:
     void Grow();
     void Place(uint64_t hash, uint32_t entry);
 
-    std::vector<Slot> slots_;  // open addressing, a power of two of them
+    // Open addressing, a power of two of them: each an index in entries_ plus one, 0 when free.
+    // Four bytes each, so that the table touches few pages of memory.
+    std::vector<uint32_t> slots_;
     std::vector<Entry> entries_;
 };
 

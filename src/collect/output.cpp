@@ -16,7 +16,10 @@
 namespace collect {
 namespace {
 
+// Written bytes are handed to the file in pieces of this size, and started for the disk in
+// larger ones.
 constexpr size_t kFlushSize = 256 << 10;
+constexpr uint64_t kWritebackSize = 256 << 10;
 
 std::string Reason(int err) { return std::strerror(err); }
 
@@ -39,7 +42,12 @@ void Flush(Output& output) {
 
 // Starts writing what was handed to the file to the disk, without waiting: the fsync at the
 // end then waits only for the last of it.
-void StartWriteback(Output& output) { ::sync_file_range(output.fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+void StartWriteback(Output& output) {
+    if (output.handed - output.started < kWritebackSize) return;
+    ::sync_file_range(output.fd, static_cast<off_t>(output.started), static_cast<off_t>(output.handed - output.started),
+                      SYNC_FILE_RANGE_WRITE);
+    output.started = output.handed;
+}
 
 }  // namespace
 

@@ -35,6 +35,7 @@ struct Output {
     mode_t mode = 0;
     std::string pending;    // written bytes not yet handed to the file
     uint64_t handed = 0;    // bytes handed to the file before them
+    uint64_t started = 0;   // bytes started for the disk
 
     Output() = default;
     Output(const Output&) = delete;
