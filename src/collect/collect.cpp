@@ -56,7 +56,7 @@ struct Run {
     static constexpr uint64_t kHeld = uint64_t{1} << 63;
     std::string heldTexts;
     Encoding encoding = Encoding::Utf8;  // the source's being read
-    std::string converted, record;
+    std::string converted;
 
     // Every joke read comes here and is written or counted under one reason: the first of
     // too long, empty, undefined bytes, outside Windows-1252, repeated, art, over the limit.
@@ -100,10 +100,9 @@ struct Run {
             ++counts.overLimit;
             return;
         }
-        record.clear();
-        jokes::AppendRecord(record, *stored);
         const uint64_t at = Written(output) + 1;  // the record's text, after its opening quote
-        Write(output, record);
+        jokes::AppendRecord(output.pending, *stored);
+        Wrote(output);
         kept.Insert(hash, at, stored->size());
         ++counts.written;
     }

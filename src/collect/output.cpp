@@ -121,6 +121,10 @@ bool IsOutput(const Output& output, int fd) {
 
 void Write(Output& output, std::string_view bytes) {
     output.pending.append(bytes);
+    Wrote(output);
+}
+
+void Wrote(Output& output) {
     if (output.pending.size() >= kFlushSize) {
         Flush(output);
         StartWriteback(output);

@@ -48,6 +48,8 @@ void OpenOutput(Output& output, const std::string& path);
 // Whether an open file is the collection as it was.
 bool IsOutput(const Output& output, int fd);
 void Write(Output& output, std::string_view bytes);
+// After bytes were appended to pending in place: hands them to the file when there are enough.
+void Wrote(Output& output);
 // How many bytes were written so far: where the next ones go in the new file.
 inline uint64_t Written(const Output& output) { return output.handed + output.pending.size(); }
 // Whether the new file holds these bytes at this place (where they were written).
