@@ -34,9 +34,10 @@ namespace {
 
 constexpr const char* kName = "quirbel-collect: ";
 constexpr size_t kReadSize = 64 * 1024;
-// A source up to this size is mapped and read from memory, once for the check and once for
-// the jokes; a larger one goes through a buffer twice, so that memory stays bounded.
+// A source up to this size is held in memory whole and read there, once for the check and
+// once for the jokes; a larger one goes through a buffer twice, so that memory stays bounded.
 constexpr off_t kMapLimit = off_t{64} << 20;
+constexpr size_t kReadWholeLimit = 1 << 20;  // read into memory up to this size, mapped above it
 
 struct Counts {
     long held = 0;  // records the output held before (--append)
@@ -57,6 +58,7 @@ struct Run {
     std::string heldTexts;
     Encoding encoding = Encoding::Utf8;  // the source's being read
     std::string converted;
+    std::vector<char> wholeBuffer;  // a small source's text (reused: its pages are touched once)
 
     // Every joke read comes here and is written or counted under one reason: the first of
     // too long, empty, undefined bytes, outside Windows-1252, repeated, art, over the limit.
@@ -130,23 +132,52 @@ struct Closer {
     ~Closer() { ::close(fd); }
 };
 
-// A source's text mapped into memory, when it is a file small enough.
-struct Mapping {
+// A source's whole text in memory: a small file read into the run's buffer at once, a larger
+// one mapped (a mapping costs the system more than a read of a few pages, less than
+// memory of its own for megabytes).
+struct WholeText {
     const char* bytes = nullptr;
     size_t size = 0;
-    ~Mapping() {
-        if (bytes) ::munmap(const_cast<char*>(bytes), size);
+    bool mapped = false;
+    WholeText() = default;
+    WholeText(const WholeText&) = delete;
+    WholeText& operator=(const WholeText&) = delete;
+    ~WholeText() {
+        if (mapped) ::munmap(const_cast<char*>(bytes), size);
     }
 };
 
-void Map(Mapping& mapping, int fd) {
+// Gives false, and nothing read, for a source to read through a buffer instead: no regular
+// file, one larger than kMapLimit, or one that grew while it was read.
+bool TakeWhole(WholeText& whole, int fd, std::vector<char>& buffer, const std::string& name) {
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 || st.st_size > kMapLimit) return;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMapLimit) return false;
     const auto size = static_cast<size_t>(st.st_size);
-    void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-    if (at == MAP_FAILED) return;  // read through the buffer instead
-    mapping.bytes = static_cast<const char*>(at);
-    mapping.size = size;
+    if (size > kReadWholeLimit) {
+        void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (at == MAP_FAILED) return false;
+        whole.bytes = static_cast<const char*>(at);
+        whole.size = size;
+        whole.mapped = true;
+        return true;
+    }
+    // One byte more than the file holds, to see that it ends there.
+    if (buffer.size() < size + 1) buffer.resize(size + 1);
+    size_t got = 0;
+    while (got < size + 1) {
+        const ssize_t n = ::read(fd, buffer.data() + got, size + 1 - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    if (got > size) {
+        if (::lseek(fd, 0, SEEK_SET) < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
+        return false;
+    }
+    whole.bytes = buffer.data();
+    whole.size = got;
+    return true;
 }
 
 // Reads the whole open file from its start to check it; gives the check.
@@ -207,10 +238,10 @@ void ReadSource(Run& run, const std::string& source) {
         }
     }
     Closer closer{fd};
-    Mapping mapping;
-    if (!standardInput) Map(mapping, fd);
-    if (mapping.bytes) {
-        CheckBytes(check, {mapping.bytes, mapping.size});
+    WholeText whole;
+    const bool inMemory = !standardInput && TakeWhole(whole, fd, run.wholeBuffer, name);
+    if (inMemory) {
+        CheckBytes(check, {whole.bytes, whole.size});
         EndCheck(check);
     } else if (!standardInput) {
         check = CheckFile(fd, name);
@@ -221,8 +252,8 @@ void ReadSource(Run& run, const std::string& source) {
     // UTF-8's byte order mark is the file's, not the first joke's.
     const size_t start = check.utf8 && check.bom ? 3 : 0;
     const auto take = [&run](JokeText& joke) { run.Consider(joke); };
-    if (mapping.bytes) {
-        SplitJokes(std::string_view(mapping.bytes, mapping.size).substr(start), run.options.layout, run.encoding,
+    if (inMemory) {
+        SplitJokes(std::string_view(whole.bytes, whole.size).substr(start), run.options.layout, run.encoding,
                    run.options.maxLength, take);
         return;
     }
