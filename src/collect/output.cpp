@@ -2,6 +2,7 @@
 #include "collect/output.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@ namespace {
 // larger ones.
 constexpr size_t kFlushSize = 256 << 10;
 constexpr uint64_t kWritebackSize = 256 << 10;
+constexpr size_t kViewSize = 64 << 20;  // the new file's mapping at first
 
 std::string Reason(int err) { return std::strerror(err); }
 
@@ -78,6 +80,7 @@ void MakeFolderFor(const std::string& file) {
 }
 
 Output::~Output() {
+    if (view) ::munmap(const_cast<char*>(view), viewLength);
     if (fd >= 0) ::close(fd);
     if (!temporary.empty()) ::unlink(temporary.c_str());
 }
@@ -131,8 +134,33 @@ void Wrote(Output& output) {
     }
 }
 
+namespace {
+
+// Maps the new file as far as it was written, and some way on (the mapping grows in steps);
+// gives false when the system has no room for it.
+bool View(const Output& output) {
+    if (output.view && output.viewLength >= output.handed) return true;
+    if (output.view) ::munmap(const_cast<char*>(output.view), output.viewLength);
+    output.view = nullptr;
+    const size_t length = std::max<size_t>(static_cast<size_t>(output.handed) * 2, kViewSize);
+    void* at = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, output.fd, 0);
+    if (at == MAP_FAILED) return false;
+    output.view = static_cast<const char*>(at);
+    output.viewLength = length;
+    return true;
+}
+
+}  // namespace
+
 bool Holds(const Output& output, uint64_t at, std::string_view bytes) {
-    // The part already handed to the file is read back from it, a piece at a time.
+    // The part already handed to the file is compared where the file is mapped, or else
+    // read back a piece at a time.
+    if (at < output.handed && View(output)) {
+        const size_t n = std::min(bytes.size(), static_cast<size_t>(output.handed - at));
+        if (std::memcmp(output.view + at, bytes.data(), n) != 0) return false;
+        at += n;
+        bytes.remove_prefix(n);
+    }
     char piece[4096];
     while (!bytes.empty() && at < output.handed) {
         const size_t want = std::min({bytes.size(), sizeof piece, static_cast<size_t>(output.handed - at)});

@@ -35,6 +35,10 @@ struct Output {
     mode_t mode = 0;
     std::string pending;    // written bytes not yet handed to the file
     uint64_t handed = 0;    // bytes handed to the file before them
+    // The new file mapped to compare with what it holds: the system's own copy of the
+    // written bytes, read where it is (so neither copied nor read with a call each time).
+    mutable const char* view = nullptr;
+    mutable size_t viewLength = 0;
     uint64_t started = 0;   // bytes started for the disk
 
     Output() = default;
