@@ -4,6 +4,7 @@
 #include "collect/collect.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,10 @@ namespace {
 
 constexpr const char* kName = "quirbel-collect: ";
 constexpr size_t kReadSize = 64 * 1024;
+// A source up to this size is held in memory whole and read there, once for the check and
+// once for the jokes; a larger one goes through a buffer twice, so that memory stays bounded.
+constexpr off_t kMapLimit = off_t{64} << 20;
+constexpr size_t kReadWholeLimit = 1 << 20;  // read into memory up to this size, mapped above it
 
 struct Counts {
     long held = 0;  // records the output held before (--append)
@@ -47,8 +52,13 @@ struct Run {
     Output output;
     Counts counts;
     JokeSet kept{jokes::kMaxJokes};  // every joke the collection holds, stored form
+    // Where a kept text is: in the new file at that place, or with this bit, in heldTexts
+    // (--append: those the collection held before, as read).
+    static constexpr uint64_t kHeld = uint64_t{1} << 63;
+    std::string heldTexts;
     Encoding encoding = Encoding::Utf8;  // the source's being read
-    std::string converted, record;
+    std::string converted;
+    std::vector<char> wholeBuffer;  // a small source's text (reused: its pages are touched once)
 
     // Every joke read comes here and is written or counted under one reason: the first of
     // too long, empty, undefined bytes, outside Windows-1252, repeated, art, over the limit.
@@ -79,7 +89,7 @@ struct Run {
         }
         jokes::StoreQuotes(*stored);
         const uint64_t hash = JokeSet::Hash(*stored);
-        if (kept.Contains(*stored, hash)) {
+        if (Repeated(*stored, hash)) {
             ++counts.repeated;
             return;
         }
@@ -92,11 +102,25 @@ struct Run {
             ++counts.overLimit;
             return;
         }
-        record.clear();
-        jokes::AppendRecord(record, *stored);
-        Write(output, record);
-        kept.Insert(*stored, hash);
+        const uint64_t at = Written(output) + 1;  // the record's text, after its opening quote
+        jokes::AppendRecord(output.pending, *stored);
+        Wrote(output);
+        kept.Insert(hash, at, stored->size());
         ++counts.written;
+    }
+
+    bool Repeated(std::string_view text, uint64_t hash) const {
+        return kept.Contains(text, hash, [this, text](uint64_t where, size_t length) {
+            if (where & kHeld) return std::string_view(heldTexts).substr(where & ~kHeld, length) == text;
+            return Holds(output, where, text);
+        });
+    }
+
+    void Hold(std::string_view text) {
+        const uint64_t hash = JokeSet::Hash(text);
+        if (Repeated(text, hash)) return;
+        kept.Insert(hash, kHeld | heldTexts.size(), text.size());
+        heldTexts += text;
     }
 };
 
@@ -107,6 +131,54 @@ struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
 };
+
+// A source's whole text in memory: a small file read into the run's buffer at once, a larger
+// one mapped (a mapping costs the system more than a read of a few pages, less than
+// memory of its own for megabytes).
+struct WholeText {
+    const char* bytes = nullptr;
+    size_t size = 0;
+    bool mapped = false;
+    WholeText() = default;
+    WholeText(const WholeText&) = delete;
+    WholeText& operator=(const WholeText&) = delete;
+    ~WholeText() {
+        if (mapped) ::munmap(const_cast<char*>(bytes), size);
+    }
+};
+
+// Gives false, and nothing read, for a source to read through a buffer instead: no regular
+// file, one larger than kMapLimit, or one that grew while it was read.
+bool TakeWhole(WholeText& whole, int fd, std::vector<char>& buffer, const std::string& name) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMapLimit) return false;
+    const auto size = static_cast<size_t>(st.st_size);
+    if (size > kReadWholeLimit) {
+        void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (at == MAP_FAILED) return false;
+        whole.bytes = static_cast<const char*>(at);
+        whole.size = size;
+        whole.mapped = true;
+        return true;
+    }
+    // One byte more than the file holds, to see that it ends there.
+    if (buffer.size() < size + 1) buffer.resize(size + 1);
+    size_t got = 0;
+    while (got < size + 1) {
+        const ssize_t n = ::read(fd, buffer.data() + got, size + 1 - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    if (got > size) {
+        if (::lseek(fd, 0, SEEK_SET) < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
+        return false;
+    }
+    whole.bytes = buffer.data();
+    whole.size = got;
+    return true;
+}
 
 // Reads the whole open file from its start to check it; gives the check.
 TextCheck CheckFile(int fd, const std::string& name, int copyTo = -1) {
@@ -166,16 +238,29 @@ void ReadSource(Run& run, const std::string& source) {
         }
     }
     Closer closer{fd};
-    if (!standardInput) check = CheckFile(fd, name);
+    WholeText whole;
+    const bool inMemory = !standardInput && TakeWhole(whole, fd, run.wholeBuffer, name);
+    if (inMemory) {
+        CheckBytes(check, {whole.bytes, whole.size});
+        EndCheck(check);
+    } else if (!standardInput) {
+        check = CheckFile(fd, name);
+    }
     if (check.nul) throw SourceError(name + ": a binary file (it holds NUL bytes), not text");
     run.encoding = check.utf8 ? Encoding::Utf8 : Encoding::Windows1252;
     if (!check.utf8) run.err << kName << name << ": not UTF-8, read as Windows-1252\n";
     // UTF-8's byte order mark is the file's, not the first joke's.
-    if (::lseek(fd, check.utf8 && check.bom ? 3 : 0, SEEK_SET) < 0)
+    const size_t start = check.utf8 && check.bom ? 3 : 0;
+    const auto take = [&run](JokeText& joke) { run.Consider(joke); };
+    if (inMemory) {
+        SplitJokes(std::string_view(whole.bytes, whole.size).substr(start), run.options.layout, run.encoding,
+                   run.options.maxLength, take);
+        return;
+    }
+    if (::lseek(fd, static_cast<off_t>(start), SEEK_SET) < 0)
         throw SourceError(name + ": cannot read: " + Reason(errno));
     try {
-        SplitJokes(fd, run.options.layout, run.encoding, run.options.maxLength,
-                   [&run](JokeText& joke) { run.Consider(joke); });
+        SplitJokes(fd, run.options.layout, run.encoding, run.options.maxLength, take);
     } catch (const std::system_error& e) {
         throw SourceError(name + ": cannot read: " + Reason(e.code().value()));
     }
@@ -190,8 +275,7 @@ void KeepWhatItHolds(Run& run) {
         std::string text;
         while (!jokes::AtEnd(file)) {
             jokes::TakeRecord(file, text);
-            const uint64_t hash = JokeSet::Hash(text);
-            if (!run.kept.Contains(text, hash)) run.kept.Insert(text, hash);
+            run.Hold(text);
             ++run.counts.held;
         }
     } catch (const platform::Failure& f) {

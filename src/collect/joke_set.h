@@ -1,11 +1,11 @@
-// The jokes a collection holds, to know a repeat: every text kept once, end to end in one
-// block of memory, and a table of their hashes that stays small enough for the processor's
-// caches, so that asking about a joke that is not there seldom reaches the texts at all.
+// The jokes a collection holds, to know a repeat: a table of their hashes, small enough for
+// the processor's caches. The texts themselves stay where they already are (the new
+// collection's own bytes, mostly), so a run copies no joke twice and fills no memory with
+// them; only a joke whose hash is one of the table's is ever compared with a kept text.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,37 +13,39 @@ namespace collect {
 
 class JokeSet {
 public:
-    // Room for the texts of this many jokes of a usual length; the table grows as it fills.
+    // Room for this many entries from the start; the table grows as it fills.
     explicit JokeSet(size_t expected);
-    ~JokeSet();
-    JokeSet(const JokeSet&) = delete;
-    JokeSet& operator=(const JokeSet&) = delete;
 
     static uint64_t Hash(std::string_view text);
-    // hash is Hash(text).
-    bool Contains(std::string_view text, uint64_t hash) const;
-    // The text must not be in the set yet.
-    void Insert(std::string_view text, uint64_t hash);
+    // Whether a kept text has this hash and, by same(where, length), this text: where and
+    // length are as given to Insert. hash is Hash(text).
+    template <class Same>
+    bool Contains(std::string_view text, uint64_t hash, Same same) const {
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            const uint32_t slot = slots_[at];
+            if (slot == 0) return false;
+            const Entry& entry = entries_[slot - 1];
+            if (entry.hash == hash && entry.length == text.size() && same(entry.where, entry.length)) return true;
+        }
+    }
+    // A text not in the set yet, of this hash and length, found again by where.
+    void Insert(uint64_t hash, uint64_t where, size_t length);
     size_t size() const { return entries_.size(); }
 
 private:
-    struct Slot {
-        uint32_t check;  // the hash's high half, to pass over most other jokes unread
-        uint32_t entry;  // its index in entries_ plus one; 0: a free slot
-    };
     struct Entry {
-        size_t offset, length;  // in texts_
+        uint64_t hash;  // whole, to grow the table and to compare texts only on a match
+        uint64_t where;
+        size_t length;
     };
     void Grow();
     void Place(uint64_t hash, uint32_t entry);
 
-    std::vector<Slot> slots_;  // open addressing, a power of two of them
+    // Open addressing, a power of two of them: each an index in entries_ plus one, 0 when free.
+    // Four bytes each, so that the table touches few pages of memory.
+    std::vector<uint32_t> slots_;
     std::vector<Entry> entries_;
-    std::vector<uint64_t> hashes_;  // each entry's, to grow the table without reading the texts
-    // The texts: memory mapped for them alone, in large pages where the system allows, since
-    // a run fills megabytes of it once and the small pages' faults cost more than the copying.
-    char* texts_ = nullptr;
-    size_t textsUsed_ = 0, textsRoom_ = 0;
 };
 
 }  // namespace collect

@@ -56,6 +56,93 @@ const char* SkipPlainAscii(const char* run, const char* p, const char* end) {
     }
     return p;
 }
+
+// Writes bytes `from` to 15 of a block at out, but for those marked in `drop`; gives the
+// new end. Each piece is moved sixteen bytes at once: out has that much room after it, and
+// the block is followed by sixteen bytes more.
+inline char* Compact(char* out, const char* block, unsigned drop, unsigned from) {
+    for (; drop; drop &= drop - 1) {
+        const auto at = static_cast<unsigned>(__builtin_ctz(drop));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + from)));
+        out += at - from;
+        from = at + 1;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + from)));
+    return out + (16 - from);
+}
+
+// A piece of printable ASCII, spaces and tabs alone, when there is no length limit: most lines
+// of a fortune file, written in the joke at once, sixteen bytes at a step, with each run of
+// blanks made one space. Gives false, the joke as it was, at the first other byte: such a
+// piece is for the step by step way below.
+bool AddPlainAscii(JokeText& joke, const char* p, const char* end) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    // Leading blanks are the space before the piece, trailing ones the space after it.
+    const char* first = p;
+    while (first < end && blank(*first)) ++first;
+    const char* last = end;
+    while (last > first && blank(last[-1])) --last;
+    if (first == last) {
+        joke.space = joke.space || first > p;
+        return true;
+    }
+    const size_t before = joke.text.size(), length = static_cast<size_t>(last - first);
+    const bool space = (joke.space || first > p) && before > 0;
+    joke.text.resize(before + space + length + 16);  // 16: Compact's room
+    char* out = joke.text.data() + before;
+    if (space) *out++ = ' ';
+    const __m128i tab = _mm_set1_epi8('\t'), spaces = _mm_set1_epi8(' '), del = _mm_set1_epi8(0x7F);
+    alignas(16) char block[32] = {};
+    // Bit i: byte i of the block is other than printable ASCII, a space or a tab; and is a blank.
+    auto classify = [&](const char* at, unsigned& blanks) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        // Signed compare: bytes above 0x7F are below a space too.
+        const __m128i other = _mm_or_si128(_mm_andnot_si128(_mm_cmpeq_epi8(bytes, tab), _mm_cmplt_epi8(bytes, spaces)),
+                                           _mm_cmpeq_epi8(bytes, del));
+        const __m128i text = _mm_max_epu8(bytes, spaces);  // a tab is a space
+        _mm_store_si128(reinterpret_cast<__m128i*>(block), text);
+        blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, spaces)));
+        return static_cast<unsigned>(_mm_movemask_epi8(other));
+    };
+    auto undo = [&]() {
+        joke.text.resize(before);
+        return false;
+    };
+    const char* q = first;
+    unsigned previous = 0;  // 1: the byte before the block was a blank
+    unsigned blanks;
+    for (; last - q >= 16; q += 16) {
+        if (classify(q, blanks)) return undo();
+        const unsigned repeated = blanks & ((blanks << 1) | previous);
+        previous = blanks >> 15;
+        if (!repeated) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_load_si128(reinterpret_cast<const __m128i*>(block)));
+            out += 16;
+        } else {
+            out = Compact(out, block, repeated, 0);
+        }
+    }
+    if (q < last) {
+        const auto done = static_cast<unsigned>(16 - (last - q));
+        if (length >= 16) {
+            // The last sixteen bytes, the first `done` of them taken already.
+            if (classify(last - 16, blanks) >> done) return undo();
+            out = Compact(out, block, (blanks & (blanks << 1)) >> done << done, done);
+        } else {
+            for (; q < last; ++q) {
+                const auto c = static_cast<unsigned char>(*q);
+                if (c != '\t' && (c < ' ' || c >= 0x7F)) return undo();
+                const unsigned isBlank = blank(static_cast<char>(c));
+                *out = isBlank ? ' ' : static_cast<char>(c);
+                out += !(isBlank & previous);
+                previous = isBlank;
+            }
+        }
+    }
+    joke.text.resize(static_cast<size_t>(out - joke.text.data()));
+    joke.space = last < end;
+    return true;
+}
 #endif
 
 size_t CountCharacters(const char* p, size_t n) {
@@ -97,6 +184,9 @@ void ClearJoke(JokeText& joke) {
 void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t maxLength) {
     const char* p = bytes.data();
     const char* end = p + bytes.size();
+#ifdef __SSE2__
+    if (!maxLength && !joke.lead && AddPlainAscii(joke, p, end)) return;
+#endif
     const bool utf8 = encoding == Encoding::Utf8;
     const bool* ordinary = utf8 ? kOrdinary.utf8 : kOrdinary.windows1252;
     auto isOrdinary = [ordinary](char c) { return ordinary[static_cast<unsigned char>(c)]; };

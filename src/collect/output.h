@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +34,12 @@ struct Output {
     ino_t inode = 0;
     mode_t mode = 0;
     std::string pending;    // written bytes not yet handed to the file
+    uint64_t handed = 0;    // bytes handed to the file before them
+    // The new file mapped to compare with what it holds: the system's own copy of the
+    // written bytes, read where it is (so neither copied nor read with a call each time).
+    mutable const char* view = nullptr;
+    mutable size_t viewLength = 0;
+    uint64_t started = 0;   // bytes started for the disk
 
     Output() = default;
     Output(const Output&) = delete;
@@ -45,6 +52,12 @@ void OpenOutput(Output& output, const std::string& path);
 // Whether an open file is the collection as it was.
 bool IsOutput(const Output& output, int fd);
 void Write(Output& output, std::string_view bytes);
+// After bytes were appended to pending in place: hands them to the file when there are enough.
+void Wrote(Output& output);
+// How many bytes were written so far: where the next ones go in the new file.
+inline uint64_t Written(const Output& output) { return output.handed + output.pending.size(); }
+// Whether the new file holds these bytes at this place (where they were written).
+bool Holds(const Output& output, uint64_t at, std::string_view bytes);
 // Writes what is pending, gives the file the collection's mode, and renames it into place.
 void Commit(Output& output);
 

@@ -125,6 +125,20 @@ struct Splitter {
     }
 };
 
+// Gives the splitter the lines of a piece of the text: whole ones, and a last one cut by the
+// piece's end.
+void SplitPiece(Splitter& splitter, const char* p, const char* end) {
+    while (p < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        if (!lf) {
+            splitter.Piece({p, static_cast<size_t>(end - p)}, false);
+            break;
+        }
+        splitter.Line({p, static_cast<size_t>(lf - p)});
+        p = lf + 1;
+    }
+}
+
 }  // namespace
 
 void SplitJokes(int fd, Layout layout, Encoding encoding, size_t maxLength,
@@ -138,18 +152,15 @@ void SplitJokes(int fd, Layout layout, Encoding encoding, size_t maxLength,
             throw std::system_error(errno, std::generic_category());
         }
         if (n == 0) break;
-        const char* p = buffer.get();
-        const char* end = p + n;
-        while (p < end) {
-            const auto* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
-            if (!lf) {
-                splitter.Piece({p, static_cast<size_t>(end - p)}, false);
-                break;
-            }
-            splitter.Line({p, static_cast<size_t>(lf - p)});
-            p = lf + 1;
-        }
+        SplitPiece(splitter, buffer.get(), buffer.get() + n);
     }
+    splitter.End();
+}
+
+void SplitJokes(std::string_view text, Layout layout, Encoding encoding, size_t maxLength,
+                const std::function<void(JokeText&)>& take) {
+    Splitter splitter(layout, encoding, maxLength, take);
+    SplitPiece(splitter, text.data(), text.data() + text.size());
     splitter.End();
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "collect/joke_text.h"
 #include "collect/options.h"
@@ -20,6 +21,9 @@ namespace collect {
 // Reads the open file from where it stands to its end, giving each joke to take. A
 // failed read throws std::system_error.
 void SplitJokes(int fd, Layout layout, Encoding encoding, size_t maxLength,
+                const std::function<void(JokeText&)>& take);
+// The same over a source's whole text in memory.
+void SplitJokes(std::string_view text, Layout layout, Encoding encoding, size_t maxLength,
                 const std::function<void(JokeText&)>& take);
 
 }  // namespace collect

@@ -185,6 +185,33 @@ TEST(Jokes, RepeatsAreKnownPastTheRoomFirstMadeForTheTexts) {
     EXPECT_EQ(Summary(r.err), (Counts{3, 0, 2}));
 }
 
+// ---- Sources of every size ----
+
+// A source of a few kilobytes is read into memory at once, one of megabytes mapped, and one
+// past 64 MiB read through a buffer: each way finds its byte order mark, its character set
+// and its repeats alike. The size comes from one long joke of x's in each source.
+class SourceSizes : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(SourceSizes, AreReadAlike) {
+    ScratchDir dir;
+    const std::string xs(GetParam(), 'x');
+    dir.Write("utf8", "\xEF\xBB\xBFOne\n%\nCaf\xC3\xA9  au\tlait\n%\n" + xs + "\n%\nOne\n");
+    dir.Write("ansi", "Caf\xE9 noir\n%\n" + xs + "\n%\nOne\n");
+    const Result r = Collect({"-o", "out.dat", "utf8", "ansi"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // The long joke is shown by name, any other long record by its size.
+    std::vector<std::string> shown;
+    for (const std::string& record : Records("out.dat"))
+        shown.push_back(record == xs ? "the x's" : record.size() > 80 ? std::to_string(record.size()) + " bytes" : record);
+    EXPECT_EQ(shown, (std::vector<std::string>{"One", "Caf\xE9 au lait", "the x's", "Caf\xE9 noir"}));
+    EXPECT_EQ(Summary(r.err), (Counts{4, 0, 3}));
+    EXPECT_NE(r.err.find("ansi: not UTF-8, read as Windows-1252\n"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("utf8: not UTF-8"), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Collect, SourceSizes, ::testing::Values(size_t{1000}, size_t{3} << 20, (size_t{64} << 20) + 1),
+                         [](const auto& info) { return "X" + std::to_string(info.param); });
+
 // ---- Folders ----
 
 TEST(Folders, TakeFortuneFilesInNameOrderAndSubfoldersOnlyWhenAsked) {
