@@ -4,7 +4,6 @@
 #include "collect/collect.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,10 +33,11 @@ namespace {
 
 constexpr const char* kName = "quirbel-collect: ";
 constexpr size_t kReadSize = 64 * 1024;
-// A source up to this size is held in memory whole and read there, once for the check and
-// once for the jokes; a larger one goes through a buffer twice, so that memory stays bounded.
-constexpr off_t kMapLimit = off_t{64} << 20;
-constexpr size_t kReadWholeLimit = 1 << 20;  // read into memory up to this size, mapped above it
+// A source up to this size is read into memory whole and read there, once for the check and
+// once for the jokes; a larger one goes through a small buffer twice, which keeps memory
+// bounded and costs no more than fresh memory for the whole file. Sources are read, never
+// mapped: a mapped file that another program shortens meanwhile would end the run with SIGBUS.
+constexpr off_t kReadWholeLimit = off_t{1} << 20;
 
 struct Counts {
     long held = 0;  // records the output held before (--append)
@@ -132,35 +132,18 @@ struct Closer {
     ~Closer() { ::close(fd); }
 };
 
-// A source's whole text in memory: a small file read into the run's buffer at once, a larger
-// one mapped (a mapping costs the system more than a read of a few pages, less than
-// memory of its own for megabytes).
+// A source's whole text, in the run's buffer.
 struct WholeText {
     const char* bytes = nullptr;
     size_t size = 0;
-    bool mapped = false;
-    WholeText() = default;
-    WholeText(const WholeText&) = delete;
-    WholeText& operator=(const WholeText&) = delete;
-    ~WholeText() {
-        if (mapped) ::munmap(const_cast<char*>(bytes), size);
-    }
 };
 
 // Gives false, and nothing read, for a source to read through a buffer instead: no regular
-// file, one larger than kMapLimit, or one that grew while it was read.
+// file, one larger than kReadWholeLimit, or one that grew while it was read.
 bool TakeWhole(WholeText& whole, int fd, std::vector<char>& buffer, const std::string& name) {
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMapLimit) return false;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kReadWholeLimit) return false;
     const auto size = static_cast<size_t>(st.st_size);
-    if (size > kReadWholeLimit) {
-        void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (at == MAP_FAILED) return false;
-        whole.bytes = static_cast<const char*>(at);
-        whole.size = size;
-        whole.mapped = true;
-        return true;
-    }
     // One byte more than the file holds, to see that it ends there.
     if (buffer.size() < size + 1) buffer.resize(size + 1);
     size_t got = 0;

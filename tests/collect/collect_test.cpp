@@ -187,8 +187,8 @@ TEST(Jokes, RepeatsAreKnownPastTheRoomFirstMadeForTheTexts) {
 
 // ---- Sources of every size ----
 
-// A source of a few kilobytes is read into memory at once, one of megabytes mapped, and one
-// past 64 MiB read through a buffer: each way finds its byte order mark, its character set
+// A source of a few kilobytes is read into memory at once, and one of megabytes, or past
+// 64 MiB, read through a buffer: each way finds its byte order mark, its character set
 // and its repeats alike. The size comes from one long joke of x's in each source.
 class SourceSizes : public ::testing::TestWithParam<size_t> {};
 
