@@ -6,13 +6,13 @@ JOBS ?= $(shell nproc)
 
 # To build the program and its tests.
 BUILD_PACKAGES = cmake make g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev libgl1-mesa-dev \
-  libxcb1-dev libcups2-dev libgtest-dev libgmock-dev fonts-liberation libbenchmark-dev clang libclang-rt-14-dev
+  libxcb1-dev libcups2-dev libgtest-dev libgmock-dev fonts-liberation libbenchmark-dev clang libclang-rt-dev
 # To run it as users do, and to test it in a real X server with real devices.
 RUN_PACKAGES = python3 xvfb openbox xdotool xclip x11-utils imagemagick cups cups-client cups-bsd \
   printer-driver-cups-pdf poppler-utils pulseaudio pulseaudio-utils sox espeak-ng \
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
   desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
-  valgrind python3-xlib
+  valgrind python3-xlib fonts-dejavu-core
 # To build the Debian package and check it as Debian does.
 PACKAGE_PACKAGES = dpkg-dev lintian appstream man-db groff-base
 
@@ -83,6 +83,15 @@ FUZZ_SEED ?= 1
 FUZZ_SECONDS ?= 300
 fuzz: deps
 	JOBS=$(JOBS) fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
+
+# The whole test suite, as CI runs it (.ci/run), in a fresh copy of the committed tree inside a
+# Debian 13 root, or a Debian 12 one, made with mmdebstrap and kept in /var/cache/quirbel-roots
+# (tools/debian-root says more; FRESH_ROOT=1 makes it anew).
+.PHONY: test-debian12 test-debian13
+test-debian12:
+	tools/debian-root bookworm
+test-debian13:
+	tools/debian-root trixie
 
 # The performance table (the README's Performance section says what it measures); not part of test.
 bench: build

@@ -105,6 +105,9 @@ void PrintToPdf(const std::string& path, int failAt = 0) {
 class QtPrinter : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Where a line lands depends on the font's metrics: the test prints in DejaVu Sans alone.
+        if (!std::filesystem::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"))
+            GTEST_SKIP() << "DejaVu Sans, the font the test prints in, is not installed (fonts-dejavu-core)";
         pdf_ = dir_.path() + "/out.pdf";
         PrintToPdf(pdf_);
     }
