@@ -84,9 +84,9 @@ FUZZ_SECONDS ?= 300
 fuzz: deps
 	JOBS=$(JOBS) fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
 
-# The whole test suite, as CI runs it (.ci/run), in a fresh copy of the committed tree inside a
-# Debian 13 root, or a Debian 12 one, made with mmdebstrap and kept in /var/cache/quirbel-roots
-# (tools/debian-root says more; FRESH_ROOT=1 makes it anew).
+# The whole test suite, as CI runs it (.ci/run), in a fresh clone of this commit (with the
+# uncommitted changes) inside a Debian 13 root, or a Debian 12 one, made with mmdebstrap and
+# kept in /var/cache/quirbel-roots (tools/debian-root says more; FRESH_ROOT=1 makes it anew).
 .PHONY: test-debian12 test-debian13
 test-debian12:
 	tools/debian-root bookworm

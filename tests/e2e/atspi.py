@@ -8,8 +8,8 @@ for itself, as a desktop session would::
 
 Each node of the tree is a dict: role (pyatspi's name for the role's number, "push button": the
 number stays, where the name AT-SPI gives the role does not, 2.56 names a push button "button"),
-name, description, key (the key binding of its first action, as AT-SPI gives it), text (text objects),
-extents (components), focused, children.
+name, description, key (the key binding of its first action, as AT-SPI gives it), text (text
+objects), extents (components), focused, children.
 """
 
 import json
