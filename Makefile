@@ -17,7 +17,7 @@ TEST_RUN_PACKAGES = xvfb openbox xdotool xclip x11-utils x11-xserver-utils image
 # screenshots and clipboard manager, and Qt's Wayland plugin.
 WAYLAND_TEST_PACKAGES = sway wtype wl-clipboard grim xwayland x11-xserver-utils clipman qt6-wayland
 # To fuzz the file readers with libFuzzer.
-FUZZ_PACKAGES = clang libclang-rt-14-dev
+FUZZ_PACKAGES = clang libclang-rt-dev
 # To build the Debian package and check it as Debian does.
 PACKAGE_PACKAGES = dpkg-dev lintian appstream man-db groff-base
 # To prove the Build-Depends complete in clean roots (tools/check-build-depends).
@@ -103,6 +103,15 @@ FUZZ_SEED ?= 1
 FUZZ_SECONDS ?= 300
 fuzz: deps
 	JOBS=$(JOBS) fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
+
+# The whole test suite, as CI runs it (.ci/run), in a fresh clone of this commit (with the
+# uncommitted changes) inside a Debian 13 root, or a Debian 12 one, made with mmdebstrap and
+# kept in /var/cache/quirbel-roots (tools/debian-root says more; FRESH_ROOT=1 makes it anew).
+.PHONY: test-debian12 test-debian13
+test-debian12:
+	tools/debian-root bookworm
+test-debian13:
+	tools/debian-root trixie
 
 # The performance table (docs/PERFORMANCE.md says what it measures); not part of test.
 bench: deps build

@@ -160,12 +160,23 @@ void MemmemFigure(benchmark::State& state, const std::string& dir) {
     state.counters["keywords"] = static_cast<double>(keywords.size());
 }
 
+// Whether a run stopped at SkipWithError. libbenchmark 1.8 replaced the run's error_occurred
+// with skipped, which also tells a run skipped with a message from one stopped by an error;
+// Debian 12 has 1.7, Debian 13 1.9.
+template <class R>
+bool StoppedWithError(const R& run) {
+    if constexpr (requires { run.error_occurred; })
+        return run.error_occurred;
+    else
+        return run.skipped == decltype(run.skipped)::SkippedWithError;
+}
+
 // The console's report, which also remembers whether any figure stopped with an error.
 struct Reporter : benchmark::ConsoleReporter {
     Reporter() : ConsoleReporter(OO_Tabular) {}
     bool failed = false;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) failed |= run.error_occurred;
+        for (const Run& run : runs) failed |= StoppedWithError(run);
         ConsoleReporter::ReportRuns(runs);
     }
 };

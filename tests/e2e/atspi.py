@@ -6,8 +6,10 @@ for itself, as a desktop session would::
     self.start(files=..., env=env)
     tree = atspi.tree(self, lambda t: ...)     # once the tree satisfies the condition
 
-Each node of the tree is a dict: role, name, description, key (the key binding of its first
-action, as AT-SPI gives it), text (text objects), extents (components), focused, children.
+Each node of the tree is a dict: role (pyatspi's name for the role's number, "push button": the
+number stays, where the name AT-SPI gives the role does not, 2.56 names a push button "button"),
+name, description, key (the key binding of its first action, as AT-SPI gives it), text (text
+objects), extents (components), focused, children.
 """
 
 import json
@@ -18,9 +20,10 @@ import harness
 # Writes the application's accessibility tree as JSON.
 _TREE_SCRIPT = r"""
 import json, sys, pyatspi
+from pyatspi.role import ROLE_NAMES
 
 def node(acc):
-    out = {"role": acc.getRoleName(), "name": acc.name or "", "description": acc.description or ""}
+    out = {"role": ROLE_NAMES.get(int(acc.getRole()), "unknown"), "name": acc.name or "", "description": acc.description or ""}
     try:
         action = acc.queryAction()
         out["key"] = action.getKeyBinding(0) if action.nActions else ""

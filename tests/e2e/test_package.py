@@ -85,6 +85,17 @@ def run(*args, **kwargs):
     return subprocess.run(list(args), stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300, **kwargs)
 
 
+def library_package(soname):
+    """The package that holds this shared library of the machine's architecture (named with it:
+    "libc6:amd64: /lib/x86_64-linux-gnu/libc.so.6")."""
+    arch = run("dpkg", "--print-architecture").stdout.decode().strip()
+    found = run("dpkg-query", "-S", f"*/{soname}").stdout.decode().splitlines()
+    packages = {line.split(":")[0] for line in found if line.split(":")[1:2] == [arch]}
+    if len(packages) != 1:
+        raise AssertionError(f"no one package holds {soname}: {found}")
+    return packages.pop()
+
+
 def needs(*tools):
     missing = [t for t in tools if not shutil.which(t)]
     return unittest.skipIf(missing, "not installed: " + ", ".join(missing))
@@ -103,12 +114,17 @@ class PackageFileTest(unittest.TestCase):
         self.assertTrue(fields["Installed-Size"].isdigit(), fields)
         depends = [d.split()[0] for d in fields["Depends"].split(", ")]
         recommends = [d.split()[0] for d in fields["Recommends"].split(", ")]
-        # The program needs Qt Widgets; sound and printing are modules it runs without.
-        self.assertTrue({"libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6"} <= set(depends), depends)
-        self.assertTrue({"libqt6multimedia6", "libqt6printsupport6"} <= set(recommends), recommends)
+        # The program needs Qt Widgets; sound and printing are modules it runs without. The packages
+        # are the ones that hold the libraries here: their names differ between releases (Debian 13's
+        # libqt6core6t64 is Debian 12's libqt6core6).
+        needed = {library_package(so) for so in ("libc.so.6", "libQt6Widgets.so.6", "libQt6Gui.so.6",
+                                                 "libQt6Core.so.6")}
+        modules = {library_package(so) for so in ("libQt6Multimedia.so.6", "libQt6PrintSupport.so.6")}
+        self.assertTrue(needed <= set(depends), (needed, depends))
+        self.assertTrue(modules <= set(recommends), (modules, recommends))
+        self.assertFalse(modules & set(depends), depends)
         # In a Wayland session Qt's Wayland plugin makes the window a native one.
         self.assertIn("qt6-wayland", recommends)
-        self.assertFalse({"libqt6multimedia6", "libqt6printsupport6"} & set(depends), depends)
         # And the servers they talk to: a PulseAudio server (PipeWire's or PulseAudio's own), CUPS.
         self.assertIn("pipewire-pulse | pulseaudio", fields["Recommends"].split(", "))
         self.assertIn("cups", recommends)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -105,6 +106,9 @@ void PrintToPdf(const std::string& path, int failAt = 0) {
 class QtPrinter : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Where a line lands depends on the font's metrics: the test prints in DejaVu Sans alone.
+        if (!std::filesystem::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"))
+            GTEST_SKIP() << "DejaVu Sans, the font the test prints in, is not installed (fonts-dejavu-core)";
         pdf_ = dir_.path() + "/out.pdf";
         PrintToPdf(pdf_);
     }
@@ -146,12 +150,16 @@ TEST_F(QtPrinter, UnitsSpanThePrintableAreaFromTheMovedOrigin) {
     platform::PrinterEndDoc();
 
     double pageWidth = 0, pageHeight = 0;
-    auto words = Words(pdf_, pageWidth, pageHeight);
-    ASSERT_EQ(words.size(), 3u);
-    const Word& origin = words[0].second;
-    const Word& centre = words[1].second;
-    const Word& below = words[2].second;
-    EXPECT_EQ(words[1].first, "Centre");
+    // Each word found by its text: the order pdftotext gives them in is its guess at the reading
+    // order, which changes between poppler's versions (25.03 reads Origin and Below first, as
+    // one column).
+    auto found = Words(pdf_, pageWidth, pageHeight);
+    ASSERT_EQ(found.size(), 3u);
+    std::map<std::string, Word> words(found.begin(), found.end());
+    ASSERT_TRUE(words.count("Origin") && words.count("Centre") && words.count("Below"));
+    const Word& origin = words.at("Origin");
+    const Word& centre = words.at("Centre");
+    const Word& below = words.at("Below");
     // Qt's PDF page has equal margins all round, so the printable area's centre is the page's.
     EXPECT_NEAR(centre.xMin, pageWidth / 2, 1.5);
     EXPECT_NEAR(centre.yMin, pageHeight / 2, 3);
