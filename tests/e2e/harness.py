@@ -364,6 +364,16 @@ class Watcher:
             raise error
 
 
+def run_client(env, *args, timeout=10, check=True, input=None):
+    """Runs a client of a display server with its environment and gives its standard output;
+    a failure (with check) raises with what it wrote to standard error."""
+    result = subprocess.run(list(args), env=env, input=input, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, timeout=timeout)
+    if check and result.returncode != 0:
+        raise RuntimeError(f"{args} failed ({result.returncode}): {result.stderr.decode(errors='replace')}")
+    return result.stdout
+
+
 class XServer:
     """An Xvfb with openbox on it. Use as a context manager, or call close()."""
 
@@ -439,11 +449,7 @@ class XServer:
 
     def run(self, *args, timeout=10, check=True, input=None):
         """Runs an X client on this display and gives its standard output."""
-        result = subprocess.run(list(args), env=self.env, input=input, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, timeout=timeout)
-        if check and result.returncode != 0:
-            raise RuntimeError(f"{args} failed ({result.returncode}): {result.stderr.decode(errors='replace')}")
-        return result.stdout
+        return run_client(self.env, *args, timeout=timeout, check=check, input=input)
 
     # Windows
 

@@ -121,11 +121,7 @@ class Sway:
         return self._spawn(args, env=popen.pop("env", self.env), **popen)
 
     def run(self, *args, timeout=10, check=True, input=None):
-        result = subprocess.run(list(args), env=self.env, input=input, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, timeout=timeout)
-        if check and result.returncode != 0:
-            raise RuntimeError(f"{args} failed ({result.returncode}): {result.stderr.decode(errors='replace')}")
-        return result.stdout
+        return harness.run_client(self.env, *args, timeout=timeout, check=check, input=input)
 
     def msg(self, *args, check=True):
         """swaymsg's JSON answer, or None when sway did not answer (check=False)."""
