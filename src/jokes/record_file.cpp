@@ -144,6 +144,90 @@ const char* FirstOf(const char* p, const char* end, char a, char b, char c) {
 #endif
 }
 
+// Where a pass over whole records stands between two bytes: whether only blanks, or
+// nothing, have come since the last line end, so that the next other byte starts a record.
+struct LineState {
+    bool atLineStart = true;
+};
+
+// Masks of the 64 bytes from p: bit i of lf is set when byte i is a LF, of blank when it
+// is a space, tab or CR.
+inline __attribute__((always_inline)) void Masks(const char* p, uint64_t& lf, uint64_t& blank) {
+#ifdef __SSE2__
+    const __m128i vl = _mm_set1_epi8('\n'), vs = _mm_set1_epi8(' '), vt = _mm_set1_epi8('\t'),
+                  vc = _mm_set1_epi8('\r');
+    lf = blank = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        const __m128i b = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, vs), _mm_cmpeq_epi8(x, vt)), _mm_cmpeq_epi8(x, vc));
+        lf |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, vl)))) << (16 * k);
+        blank |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(b))) << (16 * k);
+    }
+#else
+    lf = blank = 0;
+    for (int i = 0; i < 64; ++i) {
+        lf |= static_cast<uint64_t>(p[i] == '\n') << i;
+        blank |= static_cast<uint64_t>(IsBlank(p[i])) << i;
+    }
+#endif
+}
+
+// Passes over the bytes from p to end, counting the records that start among them, and
+// stops at the first byte of the one after limit more: gives that byte, or end when it
+// does not lie there. A record starts at the first byte that is neither blank nor LF after
+// a line end (or the start), blanks between passed over: the rule of AtEnd and SkipLine.
+//
+// 64 bytes a step, with two masks: adding the LF mask, one place on, to the blank mask
+// carries each line end through the blanks after it onto the first byte that is not
+// blank, so that the bits left outside the blank mask mark the bytes that follow a line
+// end; those that are not LFs themselves start records.
+inline __attribute__((always_inline)) const char* CountStarts(const char* p, const char* end, int& passed,
+                                                              int limit, LineState& state) {
+    uint64_t carry = state.atLineStart ? 1 : 0;
+    for (; end - p >= 64; p += 64) {
+        uint64_t lf, blank;
+        Masks(p, lf, blank);
+        uint64_t sum;
+        const uint64_t next = __builtin_add_overflow(blank, (lf << 1) | carry, &sum) | (lf >> 63);
+        uint64_t starts = sum & ~blank & ~lf;
+        const int n = __builtin_popcountll(starts);
+        if (passed + n > limit) {
+            for (int k = limit - passed; k > 0; --k) starts &= starts - 1;
+            passed = limit;
+            state.atLineStart = false;
+            return p + __builtin_ctzll(starts);
+        }
+        passed += n;
+        carry = next;
+    }
+    state.atLineStart = carry != 0;
+    for (; p < end; ++p) {
+        if (*p == '\n') {
+            state.atLineStart = true;
+        } else if (!IsBlank(*p) && state.atLineStart) {
+            if (passed == limit) return p;
+            ++passed;
+            state.atLineStart = false;
+        }
+    }
+    return end;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("popcnt"))) const char* CountStartsPopcnt(const char* p, const char* end, int& passed,
+                                                                  int limit, LineState& state) {
+    return CountStarts(p, end, passed, limit, state);
+}
+#endif
+
+const char* CountStartsBest(const char* p, const char* end, int& passed, int limit, LineState& state) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool popcnt = __builtin_cpu_supports("popcnt");
+    if (popcnt) return CountStartsPopcnt(p, end, passed, limit, state);
+#endif
+    return CountStarts(p, end, passed, limit, state);
+}
+
 }  // namespace
 
 RecordFile::~RecordFile() { CloseRecords(*this); }
@@ -215,14 +299,19 @@ void SkipRecord(RecordFile& file) {
     SkipLine(file);
 }
 
+
 int SkipRecords(RecordFile& file, int limit) {
+    // Counting passes every byte of the collection through here, and each load the
+    // records before its joke: whole buffers at a time, not a record at a time. It stops
+    // at the first byte of the record after the last one passed over, where AtEnd would.
+    if (limit <= 0) return 0;
     int passed = 0;
-    while (passed < limit) {
-        passed += SkipRecordsWithout(file, limit - passed, '\n', '\n');
-        if (passed == limit || AtEnd(file)) break;
-        // A record that does not lie whole in the buffer.
-        SkipLine(file);
-        ++passed;
+    LineState state;
+    while (Fill(file)) {
+        const char* data = file.buffer.data();
+        const char* stop = CountStartsBest(data + file.pos, data + file.end, passed, limit, state);
+        file.pos = static_cast<size_t>(stop - data);
+        if (stop != data + file.end) break;
     }
     return passed;
 }
