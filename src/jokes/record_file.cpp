@@ -150,82 +150,91 @@ struct LineState {
     bool atLineStart = true;
 };
 
-// Masks of the 64 bytes from p: bit i of lf is set when byte i is a LF, of blank when it
-// is a space, tab or CR.
-inline __attribute__((always_inline)) void Masks(const char* p, uint64_t& lf, uint64_t& blank) {
+// The line ends of a run of bytes, found 64 bytes a step as a mask of their places, so
+// that going from one line end to the next costs a few instructions and no call.
+class LineEnds {
+public:
+    LineEnds(const char* start, const char* end) : base_(start), end_(end) { Load(); }
+    // The first LF at or after p (p not before the last one given), or end.
+    const char* From(const char* p) {
+        if (p < base_ + 64) {
+            const ptrdiff_t offset = p > base_ ? p - base_ : 0;
+            if (const uint64_t left = mask_ & (~uint64_t{0} << offset)) return base_ + __builtin_ctzll(left);
+        }
+        // Blocks wholly before p, or without a LF, are passed over a step each.
+        for (;;) {
+            if (end_ - base_ <= 64) return end_;
+            base_ += 64;
+            if (end_ - base_ < 64) {
+                LoadLast();
+            } else {
+                mask_ = Mask(base_);
+                if (!mask_ || p >= base_ + 64) continue;
+            }
+            const ptrdiff_t offset = p > base_ ? p - base_ : 0;
+            if (offset >= 64) continue;
+            if (const uint64_t left = mask_ & (~uint64_t{0} << offset)) return base_ + __builtin_ctzll(left);
+        }
+    }
+
+private:
+    void Load() {
+        if (end_ - base_ < 64) LoadLast();
+        else mask_ = Mask(base_);
+    }
+    void LoadLast() {  // the last few bytes
+        mask_ = 0;
+        for (const char* p = base_; p < end_; ++p)
+            if (*p == '\n') mask_ |= uint64_t{1} << (p - base_);
+    }
+    static uint64_t Mask(const char* at) {
 #ifdef __SSE2__
-    const __m128i vl = _mm_set1_epi8('\n'), vs = _mm_set1_epi8(' '), vt = _mm_set1_epi8('\t'),
-                  vc = _mm_set1_epi8('\r');
-    lf = blank = 0;
-    for (int k = 0; k < 4; ++k) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        const __m128i b = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, vs), _mm_cmpeq_epi8(x, vt)), _mm_cmpeq_epi8(x, vc));
-        lf |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, vl)))) << (16 * k);
-        blank |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(b))) << (16 * k);
-    }
+        const __m128i lf = _mm_set1_epi8('\n');
+        auto part = [&](int k) -> uint64_t {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * k));
+            return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, lf)));
+        };
+        return part(0) | part(1) << 16 | part(2) << 32 | part(3) << 48;
 #else
-    lf = blank = 0;
-    for (int i = 0; i < 64; ++i) {
-        lf |= static_cast<uint64_t>(p[i] == '\n') << i;
-        blank |= static_cast<uint64_t>(IsBlank(p[i])) << i;
-    }
+        uint64_t mask = 0;
+        for (int i = 0; i < 64; ++i) mask |= static_cast<uint64_t>(at[i] == '\n') << i;
+        return mask;
 #endif
-}
+    }
+
+    const char* base_;
+    const char* end_;
+    uint64_t mask_ = 0;
+};
 
 // Passes over the bytes from p to end, counting the records that start among them, and
 // stops at the first byte of the one after limit more: gives that byte, or end when it
 // does not lie there. A record starts at the first byte that is neither blank nor LF after
 // a line end (or the start), blanks between passed over: the rule of AtEnd and SkipLine.
-//
-// 64 bytes a step, with two masks: adding the LF mask, one place on, to the blank mask
-// carries each line end through the blanks after it onto the first byte that is not
-// blank, so that the bits left outside the blank mask mark the bytes that follow a line
-// end; those that are not LFs themselves start records.
-inline __attribute__((always_inline)) const char* CountStarts(const char* p, const char* end, int& passed,
-                                                              int limit, LineState& state) {
-    uint64_t carry = state.atLineStart ? 1 : 0;
-    for (; end - p >= 64; p += 64) {
-        uint64_t lf, blank;
-        Masks(p, lf, blank);
-        uint64_t sum;
-        const uint64_t next = __builtin_add_overflow(blank, (lf << 1) | carry, &sum) | (lf >> 63);
-        uint64_t starts = sum & ~blank & ~lf;
-        const int n = __builtin_popcountll(starts);
-        if (passed + n > limit) {
-            for (int k = limit - passed; k > 0; --k) starts &= starts - 1;
-            passed = limit;
-            state.atLineStart = false;
-            return p + __builtin_ctzll(starts);
+const char* CountStarts(const char* p, const char* end, int& passed, int limit, LineState& state) {
+    int count = passed;
+    bool atLineStart = state.atLineStart;
+    LineEnds lineEnds(p, end);
+    for (;;) {
+        if (atLineStart) {
+            while (p < end && (*p == '\n' || IsBlank(*p))) ++p;
+            if (p == end) break;
+            if (count == limit) {
+                passed = count;
+                state.atLineStart = true;
+                return p;
+            }
+            ++count;
+            atLineStart = false;
         }
-        passed += n;
-        carry = next;
+        p = lineEnds.From(p);
+        if (p == end) break;
+        ++p;
+        atLineStart = true;
     }
-    state.atLineStart = carry != 0;
-    for (; p < end; ++p) {
-        if (*p == '\n') {
-            state.atLineStart = true;
-        } else if (!IsBlank(*p) && state.atLineStart) {
-            if (passed == limit) return p;
-            ++passed;
-            state.atLineStart = false;
-        }
-    }
+    passed = count;
+    state.atLineStart = atLineStart;
     return end;
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("popcnt"))) const char* CountStartsPopcnt(const char* p, const char* end, int& passed,
-                                                                  int limit, LineState& state) {
-    return CountStarts(p, end, passed, limit, state);
-}
-#endif
-
-const char* CountStartsBest(const char* p, const char* end, int& passed, int limit, LineState& state) {
-#if defined(__x86_64__) && defined(__GNUC__)
-    static const bool popcnt = __builtin_cpu_supports("popcnt");
-    if (popcnt) return CountStartsPopcnt(p, end, passed, limit, state);
-#endif
-    return CountStarts(p, end, passed, limit, state);
 }
 
 }  // namespace
@@ -309,7 +318,7 @@ int SkipRecords(RecordFile& file, int limit) {
     LineState state;
     while (Fill(file)) {
         const char* data = file.buffer.data();
-        const char* stop = CountStartsBest(data + file.pos, data + file.end, passed, limit, state);
+        const char* stop = CountStarts(data + file.pos, data + file.end, passed, limit, state);
         file.pos = static_cast<size_t>(stop - data);
         if (stop != data + file.end) break;
     }
