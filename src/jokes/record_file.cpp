@@ -144,12 +144,6 @@ const char* FirstOf(const char* p, const char* end, char a, char b, char c) {
 #endif
 }
 
-// Where a pass over whole records stands between two bytes: whether only blanks, or
-// nothing, have come since the last line end, so that the next other byte starts a record.
-struct LineState {
-    bool atLineStart = true;
-};
-
 // The line ends of a run of bytes, found 64 bytes a step as a mask of their places, so
 // that going from one line end to the next costs a few instructions and no call.
 class LineEnds {
@@ -211,9 +205,10 @@ private:
 // stops at the first byte of the one after limit more: gives that byte, or end when it
 // does not lie there. A record starts at the first byte that is neither blank nor LF after
 // a line end (or the start), blanks between passed over: the rule of AtEnd and SkipLine.
-const char* CountStarts(const char* p, const char* end, int& passed, int limit, LineState& state) {
+// atLineStart tells, before and after, whether only blanks or nothing have come since the
+// last line end, so that the next other byte starts a record.
+const char* CountStarts(const char* p, const char* end, int& passed, int limit, bool& atLineStart) {
     int count = passed;
-    bool atLineStart = state.atLineStart;
     LineEnds lineEnds(p, end);
     for (;;) {
         if (atLineStart) {
@@ -221,7 +216,6 @@ const char* CountStarts(const char* p, const char* end, int& passed, int limit, 
             if (p == end) break;
             if (count == limit) {
                 passed = count;
-                state.atLineStart = true;
                 return p;
             }
             ++count;
@@ -233,7 +227,6 @@ const char* CountStarts(const char* p, const char* end, int& passed, int limit, 
         atLineStart = true;
     }
     passed = count;
-    state.atLineStart = atLineStart;
     return end;
 }
 
@@ -308,17 +301,16 @@ void SkipRecord(RecordFile& file) {
     SkipLine(file);
 }
 
-
 int SkipRecords(RecordFile& file, int limit) {
     // Counting passes every byte of the collection through here, and each load the
     // records before its joke: whole buffers at a time, not a record at a time. It stops
     // at the first byte of the record after the last one passed over, where AtEnd would.
     if (limit <= 0) return 0;
     int passed = 0;
-    LineState state;
+    bool atLineStart = true;  // where the reader stands is taken as the start of a line
     while (Fill(file)) {
         const char* data = file.buffer.data();
-        const char* stop = CountStarts(data + file.pos, data + file.end, passed, limit, state);
+        const char* stop = CountStarts(data + file.pos, data + file.end, passed, limit, atLineStart);
         file.pos = static_cast<size_t>(stop - data);
         if (stop != data + file.end) break;
     }

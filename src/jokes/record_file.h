@@ -49,6 +49,8 @@ std::string_view TakeRecordView(RecordFile& file, std::string& spill);
 void SkipRecord(RecordFile& file);
 // Passes over records as SkipRecord does, at most limit of them, and gives how many it
 // passed over: fewer only at the end of the file. Counting and loading pass through here.
+// The reader is left at the first byte of the next record (or at the end), where AtEnd
+// would leave it.
 int SkipRecords(RecordFile& file, int limit);
 // Passes over records as SkipRecord does, at most limit of them, while their lines hold
 // neither byte a nor byte b, and gives how many it passed over. It stops before a record
