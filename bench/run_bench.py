@@ -209,7 +209,8 @@ def run_collect_speed(build, work, runs, size=1 << 30):
         raise SystemExit(f"quirbel-collect did not write the collection: {stderr}")
     log(f"quirbel-collect over {source.stat().st_size:,} bytes of fortune-like text (hyperfine, {runs} runs)")
     t = {"bytes": source.stat().st_size, "rss": usage.ru_maxrss * 1024}
-    for name, command in (("collect", collect), ("wc", f"wc -l {source}")):
+    # With no runs asked (the smoke test), the one checked run above is all: no timing.
+    for name, command in (("collect", collect), ("wc", f"wc -l {source}")) if runs else ():
         json_out = work / "hyperfine.json"
         subprocess.run(["hyperfine", "-N", "--style", "none", "--warmup", "1", "--runs", str(runs), "--export-json",
                         str(json_out), command], check=True, env=TOOL_ENV, stdout=subprocess.DEVNULL)
@@ -443,8 +444,8 @@ def main():
         if files:
             collect_commands(build, work, files)
             print(f"quirbel-collect and strfile: {len(files)} files")
-        speed = run_collect_speed(build, work, 2, size=4 << 20)
-        print(f"quirbel-collect over {speed['bytes']:,} bytes: {speed['bytes'] / speed['collect'] / 1e6:.0f} MB/s")
+        speed = run_collect_speed(build, work, 0, size=4 << 20)
+        print(f"quirbel-collect over {speed['bytes']:,} bytes: peak RSS {speed['rss'] / 2**20:.1f} MiB")
         shutil.rmtree(work, ignore_errors=True)
         return
 

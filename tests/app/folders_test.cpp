@@ -5,6 +5,7 @@
 // A read-only program folder stops no one who runs as root: run by root, the cases with a
 // read-only folder run themselves again as an unprivileged user.
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,7 +87,7 @@ struct Case {
 
 TEST_F(Folders, TheSettingsFilesGoBesideTheProgramOrIntoTheUsersSettingsFolder) {
     RUN_AS_UNPRIVILEGED_USER();
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"writable folder", false, {{"HOME", "~"}}, "program"},
         {"writable folder, XDG_CONFIG_HOME set", false, {{"HOME", "~"}, {"XDG_CONFIG_HOME", "@/config"}}, "program"},
         {"read-only, XDG_CONFIG_HOME unset", true, {{"HOME", "~"}}, "home/.config/quirbel"},
@@ -94,11 +95,16 @@ TEST_F(Folders, TheSettingsFilesGoBesideTheProgramOrIntoTheUsersSettingsFolder) 
         {"read-only, XDG_CONFIG_HOME empty", true, {{"HOME", "~"}, {"XDG_CONFIG_HOME", ""}}, "home/.config/quirbel"},
         {"read-only, XDG_CONFIG_HOME relative", true, {{"HOME", "~"}, {"XDG_CONFIG_HOME", "config"}},
          "home/.config/quirbel"},
-        // The password database's home then, nobody's /nonexistent: no folder can be made there.
-        {"read-only, without HOME or XDG_CONFIG_HOME", true, {}, std::nullopt},
         {"read-only, a settings folder that cannot be made", true,
          {{"HOME", "~"}, {"XDG_CONFIG_HOME", "@/a-file/config"}}, std::nullopt},
     };
+    // Without HOME the password database's home counts. Where no folder can be made there
+    // (nobody's /nonexistent, as when root runs the tests) the settings cannot be kept; a user
+    // with a real home would get them in it, so that case runs only where it leaves no trace.
+    const passwd* entry = ::getpwuid(::geteuid());
+    if (!entry || ::access(entry->pw_dir, W_OK) != 0) {
+        cases.push_back({"read-only, without HOME or XDG_CONFIG_HOME", true, {}, std::nullopt});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(root + "/home");
