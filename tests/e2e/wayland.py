@@ -15,10 +15,11 @@ chooses one through QuirbelTestCase.display_server:
 
 NativeDisplay drives Wayland clients: keys from one virtual keyboard of the rig's own, kept
 in the seat for the whole session (virtual_keyboard.py: a keyboard that comes and goes with
-each run of a tool loses keys, and leaves the client without a keymap), windows and titles from `swaymsg -t get_tree`, the clipboard from wl-clipboard,
-screenshots from grim. XWaylandDisplay drives X clients through the same sway's XWayland
-with xdotool (the virtual keyboard's keys do not reach them) and reads the clipboard on the Wayland side
-too. Each ends its sway with close(), which the harness's clean-up calls.
+each run of a tool loses keys, and leaves the focused client without a keymap), windows and
+titles from `swaymsg -t get_tree`, the clipboard from wl-clipboard, screenshots from grim.
+XWaylandDisplay drives X clients through the same sway's XWayland with xdotool (the virtual
+keyboard's keys do not reach them) and reads the clipboard on the Wayland side too.
+Each ends its sway with close(), which the harness's clean-up calls.
 
 Python 3 standard library only.
 """
@@ -213,7 +214,8 @@ class NativeDisplay(Sway):
         """Presses each key, named as xdotool names them ("alt+f", "Return", "ctrl+c"), in turn."""
         for key in keys:
             *mods, name = key.split("+")
-            self.keyboard.press(keysym_of_char(name) if len(name) == 1 else name, [_MODIFIERS[m.lower()] for m in mods])
+            keysym = keysym_of_char(name) if len(name) == 1 else name
+            self.keyboard.press(keysym, [_MODIFIERS[m.lower()] for m in mods])
 
     def type(self, text):
         self.keyboard.type(text)
