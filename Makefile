@@ -15,7 +15,7 @@ TEST_RUN_PACKAGES = xvfb openbox xdotool xclip x11-utils x11-xserver-utils image
   valgrind python3-xlib
 # To test it in a Wayland session too: headless sway with XWayland, its keyboard, clipboard,
 # screenshots and clipboard manager, and Qt's Wayland plugin.
-WAYLAND_TEST_PACKAGES = sway wtype wl-clipboard grim xwayland x11-xserver-utils clipman qt6-wayland
+WAYLAND_TEST_PACKAGES = sway wl-clipboard grim xwayland x11-xserver-utils clipman qt6-wayland
 # To fuzz the file readers with libFuzzer.
 FUZZ_PACKAGES = clang libclang-rt-dev
 # To build the Debian package and check it as Debian does.

@@ -136,8 +136,10 @@ class NativeWaylandTest(MainFlows, harness.QuirbelTestCase):
                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         app = self.start(files={"quirbl.dat": harness.collection(ZEBRA)}, env=self.program_env)
         self.x.wait_window(MAIN_TITLE)
-        self.assertEqual(self.copy_joke(), harness.copied(ZEBRA))
-        # clipman stores the joke, then serves its own copy of it, without the trailing line break.
+        self.x.clear_clipboard()
+        self.x.key("alt+e", "Return")  # Edit > Copy Joke
+        # clipman stores the joke, then serves its own copy of it, without the trailing line break: the
+        # program's own copy may be gone before anyone reads it (the main flows read that one).
         kept = ZEBRA.encode()
         harness.wait_for(lambda: history.exists() and ZEBRA in history.read_text(), 5, what="clipman to store the joke")
         harness.wait_for(lambda: self.x.clipboard() == kept, 5, what="clipman to serve the joke")

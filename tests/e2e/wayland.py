@@ -13,12 +13,13 @@ chooses one through QuirbelTestCase.display_server:
         def display_server(self):
             return wayland.NativeDisplay()
 
-NativeDisplay drives Wayland clients: keys from wtype, with one virtual keyboard kept in
-the seat for the whole session (a keyboard that comes and goes with each wtype run loses
-keys), windows and titles from `swaymsg -t get_tree`, the clipboard from wl-clipboard,
-screenshots from grim. XWaylandDisplay drives X clients through the same sway's XWayland
-with xdotool (wtype's keys do not reach them) and reads the clipboard on the Wayland side
-too. Each ends its sway with close(), which the harness's clean-up calls.
+NativeDisplay drives Wayland clients: keys from one virtual keyboard of the rig's own, kept
+in the seat for the whole session (virtual_keyboard.py: a keyboard that comes and goes with
+each run of a tool loses keys, and leaves the focused client without a keymap), windows and
+titles from `swaymsg -t get_tree`, the clipboard from wl-clipboard, screenshots from grim.
+XWaylandDisplay drives X clients through the same sway's XWayland with xdotool (the virtual
+keyboard's keys do not reach them) and reads the clipboard on the Wayland side too.
+Each ends its sway with close(), which the harness's clean-up calls.
 
 Python 3 standard library only.
 """
@@ -31,8 +32,9 @@ import subprocess
 from pathlib import Path
 
 import harness
+from virtual_keyboard import VirtualKeyboard, keysym_of_char
 
-PACKAGES = ("sway", "wtype", "wl-paste", "wl-copy", "grim", "swaymsg")
+PACKAGES = ("sway", "wl-paste", "wl-copy", "grim", "swaymsg")
 
 
 def missing_tools(*extra):
@@ -46,6 +48,7 @@ class Sway:
     def __init__(self, width=1024, height=768, xwayland=False):
         self.width, self.height = width, height
         self._procs = []
+        self.keyboard = None
         self.root = harness.make_temp("quirbel-sway-")
         try:
             self._start(xwayland)
@@ -101,9 +104,8 @@ class Sway:
             self.display = harness.wait_for(lambda: display_file.exists() and display_file.read_text().strip(),
                                             20, what="XWayland to take root's clients")
             self.env["DISPLAY"] = self.display
-        # The seat's keyboard for the whole session: wtype's own come and go with each run.
-        self._spawn(["wtype", "-s", "100000000", "-k", "F24"], env=self.env, stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
+        # The seat's one keyboard for the whole session: every key of the test goes through it.
+        self.keyboard = VirtualKeyboard(self.socket)
         harness.wait_for(lambda: any(i.get("type") == "keyboard" for i in self.msg("-t", "get_inputs")), 10,
                          what="the virtual keyboard in sway's seat")
         if xwayland:
@@ -160,13 +162,16 @@ class Sway:
         return Path(path)
 
     def close(self):
+        if self.keyboard:
+            self.keyboard.close()
+            self.keyboard = None
         for proc in reversed(self._procs):
             harness.stop(proc)
         self._procs = []
         harness.remove_temp(self.root)
 
 
-# wtype's names of the modifiers that xdotool's key names use
+# the virtual keyboard's names of the modifiers that xdotool's key names use
 _MODIFIERS = {"ctrl": "ctrl", "alt": "alt", "shift": "shift", "super": "logo"}
 
 
@@ -207,15 +212,13 @@ class NativeDisplay(Sway):
 
     def key(self, *keys):
         """Presses each key, named as xdotool names them ("alt+f", "Return", "ctrl+c"), in turn."""
-        args = []
         for key in keys:
             *mods, name = key.split("+")
-            mods = [_MODIFIERS[m.lower()] for m in mods]
-            args += [a for m in mods for a in ("-M", m)] + ["-k", name] + [a for m in reversed(mods) for a in ("-m", m)]
-        self.run("wtype", *args)
+            keysym = keysym_of_char(name) if len(name) == 1 else name
+            self.keyboard.press(keysym, [_MODIFIERS[m.lower()] for m in mods])
 
     def type(self, text):
-        self.run("wtype", "-d", "10", "--", text)
+        self.keyboard.type(text)
 
     def close(self):
         for watcher in self._watchers:
