@@ -95,8 +95,7 @@ void LoadJoke() {
     {
         RecordFile file;
         OpenRecords(file, CollectionPath());
-        if (SkipRecords(file, CurrentJoke - 1) < CurrentJoke - 1)
-            throw platform::Failure(platform::ErrorCode::InputPastEnd);
+        PassOverRecords(file, CurrentJoke - 1);
         TakeRecord(file, joke);
     }
     ReplaceChar(joke, kStoredQuote, '"');

@@ -296,6 +296,10 @@ std::string_view TakeRecordView(RecordFile& file, std::string& spill) {
     return spill;
 }
 
+void PassOverRecords(RecordFile& file, int count) {
+    if (SkipRecords(file, count) < count) throw platform::Failure(platform::ErrorCode::InputPastEnd);
+}
+
 void SkipRecord(RecordFile& file) {
     if (AtEnd(file)) throw platform::Failure(platform::ErrorCode::InputPastEnd);
     SkipLine(file);

@@ -52,6 +52,9 @@ void SkipRecord(RecordFile& file);
 // The reader is left at the first byte of the next record (or at the end), where AtEnd
 // would leave it.
 int SkipRecords(RecordFile& file, int limit);
+// Passes over exactly count records, as loading and searching do on their way to a joke;
+// throws "Input past end of file" when fewer are left.
+void PassOverRecords(RecordFile& file, int count);
 // Passes over records as SkipRecord does, at most limit of them, while their lines hold
 // neither byte a nor byte b, and gives how many it passed over. It stops before a record
 // whose line holds one of the two, and before one that does not lie whole in the buffer:

@@ -9,7 +9,6 @@
 #include "jokes/jokes.h"
 #include "jokes/record_file.h"
 #include "platform/ansi.h"
-#include "platform/failure.h"
 #include "platform/platform.h"
 #include "search/match.h"
 
@@ -34,11 +33,6 @@ void ShowHit(std::string& joke, size_t position, int n) {
     platform::SetSelection(Control::JokeText, static_cast<int>(start), static_cast<int>(length));
     LastFoundJoke = static_cast<int16_t>(n);
     LastSearchFound = true;
-}
-
-// Passes over the next count records of the collection; there must be as many.
-void PassOver(jokes::RecordFile& file, int count) {
-    if (jokes::SkipRecords(file, count) < count) throw platform::Failure(platform::ErrorCode::InputPastEnd);
 }
 
 }  // namespace
@@ -79,7 +73,7 @@ void FindJoke(int start) {
         // Every record up to JokeCount is read, also those before start: the file has no
         // index, and one with fewer records than were counted is a failure here too.
         const int first = SearchTextInSet ? std::min(start, count + 1) : count + 1;
-        PassOver(file, first - 1);
+        jokes::PassOverRecords(file, first - 1);
         for (int n = first; n <= count; ++n) {
             // A joke can hold the text only where its line holds the text's rarest
             // letter, in one case or the other: the others are passed over unread.
