@@ -43,6 +43,7 @@ void Main() {
     platform::SetApplication(ProgramName(), ProgramVersion());
     Step(MakeOwnDirectoryCurrent);
     Step(ChooseFolders);
+    Step(jokes::CountAhead);
     Step(CreateMainForm);
     Step(sound::ReadSoundSetting);
     Step(censor::GetCensorship);
