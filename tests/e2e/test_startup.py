@@ -1,5 +1,7 @@
 """Start-up and shutdown of the built program, as a user meets them in a real X server."""
 
+import subprocess
+
 import harness
 from harness import MAIN_TITLE
 
@@ -18,6 +20,22 @@ class StartupTest(harness.QuirbelTestCase):
         self.start(files=ONE_JOKE, cwd=elsewhere)
         self.x.wait_window(MAIN_TITLE)
         self.assertEqual(self.copy_joke(), harness.copied(SHOWN))
+
+    def test_the_window_carries_the_program_icon_of_32_by_32_pixels(self):
+        self.start(files=ONE_JOKE)
+        main = self.x.wait_window(MAIN_TITLE)
+        values = self.x.run("xprop", "-id", str(main), "-notype", "32c", "_NET_WM_ICON").decode()
+        numbers = [int(v) for v in values.split("=", 1)[1].replace(",", " ").split()]
+        self.assertEqual(numbers[:2], [32, 32], "one picture of 32 x 32 pixels")
+        self.assertEqual(len(numbers), 2 + 32 * 32, "one picture of 32 x 32 pixels")
+        # The same picture as the icon file shipped beside the program, pixel for pixel.
+        rgba = subprocess.run(["convert", str(harness.program_dir() / "quirbel.png"), "-depth", "8", "rgba:-"],
+                              check=True, stdout=subprocess.PIPE, timeout=30).stdout
+        for i, argb in enumerate(numbers[2:]):
+            r, g, b, a = rgba[4 * i:4 * i + 4]
+            self.assertEqual(argb >> 24, a, f"alpha of pixel {i}")
+            if a:
+                self.assertEqual(argb & 0xFFFFFF, r << 16 | g << 8 | b, f"colour of pixel {i}")
 
     def test_about_box(self):
         app = self.start(files=ONE_JOKE)

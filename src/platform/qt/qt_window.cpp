@@ -19,7 +19,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -237,6 +240,20 @@ QWidget* Widget(Control c) {
 double TwipsPerPixelX() { return 1440.0 / Screen()->logicalDotsPerInchX(); }
 double TwipsPerPixelY() { return 1440.0 / Screen()->logicalDotsPerInchY(); }
 
+namespace {
+
+// The window's icon, read as the format its name ends with. QIcon(file) would first ask every
+// image plugin installed whether it reads the file, loading each of them: about a
+// millisecond of start-up, for a picture of 32 by 32 pixels.
+QIcon IconFromFile(const QString& file) {
+    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace
+
 QWidget* BoxParent() { return S().window && S().window->isVisible() ? S().window : nullptr; }
 
 }  // namespace platform::qt
@@ -253,7 +270,7 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     auto* window = new MainWindow;
     S().window = window;
     window->setWindowTitle(QString::fromStdString(design.caption));
-    QIcon icon(QString::fromStdString(design.iconFile));
+    const QIcon icon = IconFromFile(QString::fromStdString(design.iconFile));
     window->setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
     // The window manager works out its frame while the window is built.
