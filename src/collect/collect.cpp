@@ -10,9 +10,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "collect/art.h"
@@ -31,7 +33,7 @@
 namespace collect {
 namespace {
 
-constexpr const char* kName = "quirbel-collect: ";
+constexpr std::string_view kName = "quirbel-collect: ";
 constexpr size_t kReadSize = 64 * 1024;
 // A source up to this size is read into memory whole and read there, once for the check and
 // once for the jokes; a larger one goes through a small buffer twice, which keeps memory
@@ -45,10 +47,10 @@ struct Counts {
 };
 
 struct Run {
-    Run(const Options& o, std::ostream& e) : options(o), err(e) {}
+    Run(const Options& o, Sink& e) : options(o), err(e) {}
 
     const Options& options;
-    std::ostream& err;
+    Sink& err;
     Output output;
     Counts counts;
     JokeSet kept{jokes::kMaxJokes};  // every joke the collection holds, stored form
@@ -125,6 +127,13 @@ struct Run {
 };
 
 std::string Reason(int err) { return std::strerror(err); }
+
+// A message, after the command's name, written whole.
+void Say(Sink& to, std::initializer_list<std::string_view> parts) {
+    std::string text(kName);
+    for (std::string_view part : parts) text += part;
+    to.Put(text);
+}
 
 // Closes a file on every way out.
 struct Closer {
@@ -231,7 +240,7 @@ void ReadSource(Run& run, const std::string& source) {
     }
     if (check.nul) throw SourceError(name + ": a binary file (it holds NUL bytes), not text");
     run.encoding = check.utf8 ? Encoding::Utf8 : Encoding::Windows1252;
-    if (!check.utf8) run.err << kName << name << ": not UTF-8, read as Windows-1252\n";
+    if (!check.utf8) Say(run.err, {name, ": not UTF-8, read as Windows-1252\n"});
     // UTF-8's byte order mark is the file's, not the first joke's.
     const size_t start = check.utf8 && check.bom ? 3 : 0;
     const auto take = [&run](JokeText& joke) { run.Consider(joke); };
@@ -281,47 +290,63 @@ void KeepWhatItHolds(Run& run) {
     if (last != '\n') Write(run.output, "\r\n");
 }
 
-void Summary(const Run& run, std::ostream& to) {
-    // Composed first and written at once: standard error writes each piece on its own.
-    std::ostringstream err;
+void Summary(const Run& run, Sink& to) {
     const Counts& c = run.counts;
+    auto n = [](long count) { return std::to_string(count); };
+    std::string err;
     if (c.written > 0) {
-        err << kName << c.written << (c.written == 1 ? " joke" : " jokes") << " written to " << run.output.path;
-        if (run.options.append) err << ", after the " << c.held << " it held";
-        err << "\n";
+        err += kName;
+        err += n(c.written) + (c.written == 1 ? " joke" : " jokes") + " written to " + run.output.path;
+        if (run.options.append) err += ", after the " + n(c.held) + " it held";
+        err += "\n";
     }
-    err << kName << "left out: " << c.empty << " empty, " << c.repeated << " repeated, " << c.tooLong
-        << " too long, " << c.outside << " with characters outside Windows-1252, " << c.undefined
-        << " with bytes undefined in Windows-1252, " << c.art << " as art, " << c.overLimit << " over the limit of "
-        << jokes::kMaxJokes << " jokes\n";
-    if (c.overLimit > 0)
-        err << kName << "the collection is full: Quirbel reads at most " << jokes::kMaxJokes << " jokes, so "
-            << c.overLimit << " more were left out\n";
-    to << err.str();
+    err += kName;
+    err += "left out: " + n(c.empty) + " empty, " + n(c.repeated) + " repeated, " + n(c.tooLong) +
+           " too long, " + n(c.outside) + " with characters outside Windows-1252, " + n(c.undefined) +
+           " with bytes undefined in Windows-1252, " + n(c.art) + " as art, " + n(c.overLimit) +
+           " over the limit of " + n(jokes::kMaxJokes) + " jokes\n";
+    if (c.overLimit > 0) {
+        err += kName;
+        err += "the collection is full: Quirbel reads at most " + n(jokes::kMaxJokes) + " jokes, so " +
+               n(c.overLimit) + " more were left out\n";
+    }
+    to.Put(err);
 }
 
-void NothingWritten(std::ostream& err, const std::string& path) {
-    err << kName << "nothing written";
+void NothingWritten(Sink& err, const std::string& path) {
     struct stat st;
-    if (!path.empty() && ::stat(path.c_str(), &st) == 0) err << "; " << path << " is left as it was";
-    err << "\n";
+    if (!path.empty() && ::stat(path.c_str(), &st) == 0)
+        Say(err, {"nothing written; ", path, " is left as it was\n"});
+    else
+        Say(err, {"nothing written\n"});
 }
 
 }  // namespace
 
-int Collect(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+void FileSink::Put(std::string_view text) {
+    // A failed write (a closed pipe, a full disk) is passed over: the run's status says what
+    // became of the collection.
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd_, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+int Collect(const std::vector<std::string>& args, Sink& out, Sink& err) {
     Options options;
     std::string error;
     if (!ParseOptions(args, options, error)) {
-        err << kName << error << "\nTry 'quirbel-collect --help' for more information.\n";
+        Say(err, {error, "\nTry 'quirbel-collect --help' for more information.\n"});
         return kUsage;
     }
     if (options.help) {
-        out << HelpText();
+        out.Put(HelpText());
         return kWritten;
     }
     if (options.version) {
-        out << "quirbel-collect (Quirbel) " QUIRBEL_VERSION "\n";
+        out.Put("quirbel-collect (Quirbel) " QUIRBEL_VERSION "\n");
         return kWritten;
     }
 
@@ -337,13 +362,13 @@ int Collect(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         for (const std::string& file : files) ReadSource(run, file);
         if (run.counts.written == 0) {
             Summary(run, err);
-            err << kName << "no jokes to write\n";
+            Say(err, {"no jokes to write\n"});
             NothingWritten(err, path);
             return kFailed;
         }
         Commit(run.output);
     } catch (const std::exception& e) {
-        err << kName << e.what() << "\n";
+        Say(err, {e.what(), "\n"});
         NothingWritten(err, path);
         return kFailed;
     }
