@@ -46,6 +46,18 @@ struct Counts {
     long written = 0, empty = 0, repeated = 0, tooLong = 0, outside = 0, undefined = 0, art = 0, overLimit = 0;
 };
 
+// The memory a small source is read into, as large as the largest one may be: taken once and
+// never cleared (read fills it), so that each of its pages is touched once in a run, by the
+// first source that reaches it.
+struct WholeBuffer {
+    std::unique_ptr<char[]> bytes;
+
+    char* Room() {
+        if (!bytes) bytes.reset(new char[static_cast<size_t>(kReadWholeLimit) + 1]);
+        return bytes.get();
+    }
+};
+
 struct Run {
     Run(const Options& o, Sink& e) : options(o), err(e) {}
 
@@ -60,7 +72,7 @@ struct Run {
     std::string heldTexts;
     Encoding encoding = Encoding::Utf8;  // the source's being read
     std::string converted;
-    std::vector<char> wholeBuffer;  // a small source's text (reused: its pages are touched once)
+    WholeBuffer wholeBuffer;  // a small source's text (reused: its pages are touched once)
 
     // Every joke read comes here and is written or counted under one reason: the first of
     // too long, empty, undefined bytes, outside Windows-1252, repeated, art, over the limit.
@@ -149,15 +161,15 @@ struct WholeText {
 
 // Gives false, and nothing read, for a source to read through a buffer instead: no regular
 // file, one larger than kReadWholeLimit, or one that grew while it was read.
-bool TakeWhole(WholeText& whole, int fd, std::vector<char>& buffer, const std::string& name) {
+bool TakeWhole(WholeText& whole, int fd, WholeBuffer& buffer, const std::string& name) {
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kReadWholeLimit) return false;
     const auto size = static_cast<size_t>(st.st_size);
     // One byte more than the file holds, to see that it ends there.
-    if (buffer.size() < size + 1) buffer.resize(size + 1);
+    char* bytes = buffer.Room();
     size_t got = 0;
     while (got < size + 1) {
-        const ssize_t n = ::read(fd, buffer.data() + got, size + 1 - got);
+        const ssize_t n = ::read(fd, bytes + got, size + 1 - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
         if (n == 0) break;
@@ -167,7 +179,7 @@ bool TakeWhole(WholeText& whole, int fd, std::vector<char>& buffer, const std::s
         if (::lseek(fd, 0, SEEK_SET) < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
         return false;
     }
-    whole.bytes = buffer.data();
+    whole.bytes = bytes;
     whole.size = got;
     return true;
 }
