@@ -29,6 +29,10 @@ void ClearJoke(JokeText& joke);
 void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t maxLength);
 // The current line ends: the next line's text follows after one space.
 void EndLine(JokeText& joke);
+// Adds whole lines, LF after each but perhaps the last, at once, when they hold nothing but
+// printable ASCII, spaces and tabs, and there is no length limit (most of a fortune file):
+// the same as AddBytes and EndLine line by line. Gives false, the joke as it was, otherwise.
+bool AddPlainLines(JokeText& joke, std::string_view lines);
 
 // The five bytes Windows-1252 leaves without a character.
 constexpr bool IsUndefinedInWindows1252(unsigned char b) {
