@@ -101,7 +101,7 @@ struct Run {
             converted = std::move(*ansi);
             stored = &converted;
         }
-        jokes::StoreQuotes(*stored);
+        if (joke.quotes || stored == &converted) jokes::StoreQuotes(*stored);
         const uint64_t hash = JokeSet::Hash(*stored);
         if (Repeated(*stored, hash)) {
             ++counts.repeated;

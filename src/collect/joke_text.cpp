@@ -93,7 +93,9 @@ bool AddPlainAscii(JokeText& joke, const char* p, const char* end) {
     char* out = joke.text.data() + before;
     if (space) *out++ = ' ';
     const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), spaces = _mm_set1_epi8(' '),
-                  del = _mm_set1_epi8(0x7F);
+                  del = _mm_set1_epi8(0x7F), quote = _mm_set1_epi8('"');
+    __m128i quotes = _mm_setzero_si128();
+    bool quoteSeen = false;
     alignas(16) char block[32] = {};
     // Bit i: byte i of the block is other than printable ASCII or a blank; and is a blank.
     auto classify = [&](const char* at, unsigned& blanks) {
@@ -102,6 +104,7 @@ bool AddPlainAscii(JokeText& joke, const char* p, const char* end) {
         const __m128i control = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, tab), _mm_cmpeq_epi8(bytes, lf)),
                                                  _mm_cmplt_epi8(bytes, spaces));
         const __m128i other = _mm_or_si128(control, _mm_cmpeq_epi8(bytes, del));
+        quotes = _mm_or_si128(quotes, _mm_cmpeq_epi8(bytes, quote));
         const __m128i text = _mm_max_epu8(bytes, spaces);  // a tab or line end is a space
         _mm_store_si128(reinterpret_cast<__m128i*>(block), text);
         blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, spaces)));
@@ -135,6 +138,7 @@ bool AddPlainAscii(JokeText& joke, const char* p, const char* end) {
             for (; q < last; ++q) {
                 const auto c = static_cast<unsigned char>(*q);
                 if (c != '\t' && c != '\n' && (c < ' ' || c >= 0x7F)) return undo();
+                quoteSeen = quoteSeen || c == '"';
                 const unsigned isBlank = blank(static_cast<char>(c));
                 *out = isBlank ? ' ' : static_cast<char>(c);
                 out += !(isBlank & previous);
@@ -144,6 +148,7 @@ bool AddPlainAscii(JokeText& joke, const char* p, const char* end) {
     }
     joke.text.resize(static_cast<size_t>(out - joke.text.data()));
     joke.space = last < end;
+    if (quoteSeen || _mm_movemask_epi8(quotes)) joke.quotes = true;
     return true;
 }
 #endif
@@ -169,6 +174,7 @@ void Append(JokeText& joke, const char* p, size_t n, size_t characters, size_t m
     }
     if (space) joke.text += ' ';
     joke.text.append(p, n);
+    joke.quotes = true;
 }
 
 }  // namespace
@@ -180,6 +186,7 @@ void ClearJoke(JokeText& joke) {
     joke.tooLong = false;
     joke.undefined = false;
     joke.ascii = true;
+    joke.quotes = false;
     joke.space = false;
     joke.lead = false;
 }

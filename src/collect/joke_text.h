@@ -20,6 +20,7 @@ struct JokeText {
     bool tooLong = false;    // past the limit: the rest is not kept
     bool undefined = false;  // a Windows-1252 source's byte that stands for no character
     bool ascii = true;       // no byte above 0x7F kept
+    bool quotes = false;     // a double quote may be kept (false: surely none)
     bool space = false;      // a space is due before the next character
     bool lead = false;       // a UTF-8 lead byte 0xC2 waits for its second byte
 };
