@@ -161,9 +161,8 @@ struct WholeText {
 
 // Gives false, and nothing read, for a source to read through a buffer instead: no regular
 // file, one larger than kReadWholeLimit, or one that grew while it was read.
-bool TakeWhole(WholeText& whole, int fd, WholeBuffer& buffer, const std::string& name) {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kReadWholeLimit) return false;
+bool TakeWhole(WholeText& whole, int fd, const struct stat& st, WholeBuffer& buffer, const std::string& name) {
+    if (!S_ISREG(st.st_mode) || st.st_size > kReadWholeLimit) return false;
     const auto size = static_cast<size_t>(st.st_size);
     // One byte more than the file holds, to see that it ends there.
     char* bytes = buffer.Room();
@@ -236,14 +235,14 @@ void ReadSource(Run& run, const std::string& source) {
     } else {
         fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
-        if (IsOutput(run.output, fd)) {
-            ::close(fd);
-            throw SourceError(name + ": is the collection being written; give another file with -o");
-        }
     }
     Closer closer{fd};
+    struct stat st;
+    const bool known = !standardInput && ::fstat(fd, &st) == 0;
+    if (known && IsOutput(run.output, st))
+        throw SourceError(name + ": is the collection being written; give another file with -o");
     WholeText whole;
-    const bool inMemory = !standardInput && TakeWhole(whole, fd, run.wholeBuffer, name);
+    const bool inMemory = known && TakeWhole(whole, fd, st, run.wholeBuffer, name);
     if (inMemory) {
         CheckBytes(check, {whole.bytes, whole.size});
         EndCheck(check);

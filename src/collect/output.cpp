@@ -117,9 +117,8 @@ void OpenOutput(Output& output, const std::string& path) {
     output.pending.reserve(kFlushSize + 64 * 1024);
 }
 
-bool IsOutput(const Output& output, int fd) {
-    struct stat st;
-    return output.existed && ::fstat(fd, &st) == 0 && st.st_dev == output.device && st.st_ino == output.inode;
+bool IsOutput(const Output& output, const struct stat& file) {
+    return output.existed && file.st_dev == output.device && file.st_ino == output.inode;
 }
 
 void Write(Output& output, std::string_view bytes) {
