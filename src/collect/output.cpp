@@ -20,7 +20,7 @@ namespace {
 // Written bytes are handed to the file in pieces of this size, and started for the disk in
 // larger ones.
 constexpr size_t kFlushSize = 256 << 10;
-constexpr uint64_t kWritebackSize = 256 << 10;
+constexpr uint64_t kWritebackSize = 1 << 20;
 constexpr size_t kViewSize = 64 << 20;  // the new file's mapping at first
 
 std::string Reason(int err) { return std::strerror(err); }
