@@ -10,9 +10,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "collect/art.h"
@@ -31,7 +33,7 @@
 namespace collect {
 namespace {
 
-constexpr const char* kName = "quirbel-collect: ";
+constexpr std::string_view kName = "quirbel-collect: ";
 constexpr size_t kReadSize = 64 * 1024;
 // A source up to this size is read into memory whole and read there, once for the check and
 // once for the jokes; a larger one goes through a small buffer twice, which keeps memory
@@ -44,11 +46,23 @@ struct Counts {
     long written = 0, empty = 0, repeated = 0, tooLong = 0, outside = 0, undefined = 0, art = 0, overLimit = 0;
 };
 
+// The memory a small source is read into, as large as the largest one may be: taken once and
+// never cleared (read fills it), so that each of its pages is touched once in a run, by the
+// first source that reaches it.
+struct WholeBuffer {
+    std::unique_ptr<char[]> bytes;
+
+    char* Room() {
+        if (!bytes) bytes.reset(new char[static_cast<size_t>(kReadWholeLimit) + 1]);
+        return bytes.get();
+    }
+};
+
 struct Run {
-    Run(const Options& o, std::ostream& e) : options(o), err(e) {}
+    Run(const Options& o, Sink& e) : options(o), err(e) {}
 
     const Options& options;
-    std::ostream& err;
+    Sink& err;
     Output output;
     Counts counts;
     JokeSet kept{jokes::kMaxJokes};  // every joke the collection holds, stored form
@@ -58,7 +72,7 @@ struct Run {
     std::string heldTexts;
     Encoding encoding = Encoding::Utf8;  // the source's being read
     std::string converted;
-    std::vector<char> wholeBuffer;  // a small source's text (reused: its pages are touched once)
+    WholeBuffer wholeBuffer;  // a small source's text (reused: its pages are touched once)
 
     // Every joke read comes here and is written or counted under one reason: the first of
     // too long, empty, undefined bytes, outside Windows-1252, repeated, art, over the limit.
@@ -87,7 +101,7 @@ struct Run {
             converted = std::move(*ansi);
             stored = &converted;
         }
-        jokes::StoreQuotes(*stored);
+        if (joke.quotes || stored == &converted) jokes::StoreQuotes(*stored);
         const uint64_t hash = JokeSet::Hash(*stored);
         if (Repeated(*stored, hash)) {
             ++counts.repeated;
@@ -126,6 +140,13 @@ struct Run {
 
 std::string Reason(int err) { return std::strerror(err); }
 
+// A message, after the command's name, written whole.
+void Say(Sink& to, std::initializer_list<std::string_view> parts) {
+    std::string text(kName);
+    for (std::string_view part : parts) text += part;
+    to.Put(text);
+}
+
 // Closes a file on every way out.
 struct Closer {
     int fd;
@@ -140,15 +161,14 @@ struct WholeText {
 
 // Gives false, and nothing read, for a source to read through a buffer instead: no regular
 // file, one larger than kReadWholeLimit, or one that grew while it was read.
-bool TakeWhole(WholeText& whole, int fd, std::vector<char>& buffer, const std::string& name) {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kReadWholeLimit) return false;
+bool TakeWhole(WholeText& whole, int fd, const struct stat& st, WholeBuffer& buffer, const std::string& name) {
+    if (!S_ISREG(st.st_mode) || st.st_size > kReadWholeLimit) return false;
     const auto size = static_cast<size_t>(st.st_size);
     // One byte more than the file holds, to see that it ends there.
-    if (buffer.size() < size + 1) buffer.resize(size + 1);
+    char* bytes = buffer.Room();
     size_t got = 0;
     while (got < size + 1) {
-        const ssize_t n = ::read(fd, buffer.data() + got, size + 1 - got);
+        const ssize_t n = ::read(fd, bytes + got, size + 1 - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
         if (n == 0) break;
@@ -158,7 +178,7 @@ bool TakeWhole(WholeText& whole, int fd, std::vector<char>& buffer, const std::s
         if (::lseek(fd, 0, SEEK_SET) < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
         return false;
     }
-    whole.bytes = buffer.data();
+    whole.bytes = bytes;
     whole.size = got;
     return true;
 }
@@ -215,14 +235,14 @@ void ReadSource(Run& run, const std::string& source) {
     } else {
         fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
-        if (IsOutput(run.output, fd)) {
-            ::close(fd);
-            throw SourceError(name + ": is the collection being written; give another file with -o");
-        }
     }
     Closer closer{fd};
+    struct stat st;
+    const bool known = !standardInput && ::fstat(fd, &st) == 0;
+    if (known && IsOutput(run.output, st))
+        throw SourceError(name + ": is the collection being written; give another file with -o");
     WholeText whole;
-    const bool inMemory = !standardInput && TakeWhole(whole, fd, run.wholeBuffer, name);
+    const bool inMemory = known && TakeWhole(whole, fd, st, run.wholeBuffer, name);
     if (inMemory) {
         CheckBytes(check, {whole.bytes, whole.size});
         EndCheck(check);
@@ -231,7 +251,7 @@ void ReadSource(Run& run, const std::string& source) {
     }
     if (check.nul) throw SourceError(name + ": a binary file (it holds NUL bytes), not text");
     run.encoding = check.utf8 ? Encoding::Utf8 : Encoding::Windows1252;
-    if (!check.utf8) run.err << kName << name << ": not UTF-8, read as Windows-1252\n";
+    if (!check.utf8) Say(run.err, {name, ": not UTF-8, read as Windows-1252\n"});
     // UTF-8's byte order mark is the file's, not the first joke's.
     const size_t start = check.utf8 && check.bom ? 3 : 0;
     const auto take = [&run](JokeText& joke) { run.Consider(joke); };
@@ -281,47 +301,63 @@ void KeepWhatItHolds(Run& run) {
     if (last != '\n') Write(run.output, "\r\n");
 }
 
-void Summary(const Run& run, std::ostream& to) {
-    // Composed first and written at once: standard error writes each piece on its own.
-    std::ostringstream err;
+void Summary(const Run& run, Sink& to) {
     const Counts& c = run.counts;
+    auto n = [](long count) { return std::to_string(count); };
+    std::string err;
     if (c.written > 0) {
-        err << kName << c.written << (c.written == 1 ? " joke" : " jokes") << " written to " << run.output.path;
-        if (run.options.append) err << ", after the " << c.held << " it held";
-        err << "\n";
+        err += kName;
+        err += n(c.written) + (c.written == 1 ? " joke" : " jokes") + " written to " + run.output.path;
+        if (run.options.append) err += ", after the " + n(c.held) + " it held";
+        err += "\n";
     }
-    err << kName << "left out: " << c.empty << " empty, " << c.repeated << " repeated, " << c.tooLong
-        << " too long, " << c.outside << " with characters outside Windows-1252, " << c.undefined
-        << " with bytes undefined in Windows-1252, " << c.art << " as art, " << c.overLimit << " over the limit of "
-        << jokes::kMaxJokes << " jokes\n";
-    if (c.overLimit > 0)
-        err << kName << "the collection is full: Quirbel reads at most " << jokes::kMaxJokes << " jokes, so "
-            << c.overLimit << " more were left out\n";
-    to << err.str();
+    err += kName;
+    err += "left out: " + n(c.empty) + " empty, " + n(c.repeated) + " repeated, " + n(c.tooLong) +
+           " too long, " + n(c.outside) + " with characters outside Windows-1252, " + n(c.undefined) +
+           " with bytes undefined in Windows-1252, " + n(c.art) + " as art, " + n(c.overLimit) +
+           " over the limit of " + n(jokes::kMaxJokes) + " jokes\n";
+    if (c.overLimit > 0) {
+        err += kName;
+        err += "the collection is full: Quirbel reads at most " + n(jokes::kMaxJokes) + " jokes, so " +
+               n(c.overLimit) + " more were left out\n";
+    }
+    to.Put(err);
 }
 
-void NothingWritten(std::ostream& err, const std::string& path) {
-    err << kName << "nothing written";
+void NothingWritten(Sink& err, const std::string& path) {
     struct stat st;
-    if (!path.empty() && ::stat(path.c_str(), &st) == 0) err << "; " << path << " is left as it was";
-    err << "\n";
+    if (!path.empty() && ::stat(path.c_str(), &st) == 0)
+        Say(err, {"nothing written; ", path, " is left as it was\n"});
+    else
+        Say(err, {"nothing written\n"});
 }
 
 }  // namespace
 
-int Collect(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+void FileSink::Put(std::string_view text) {
+    // A failed write (a closed pipe, a full disk) is passed over: the run's status says what
+    // became of the collection.
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd_, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+int Collect(const std::vector<std::string>& args, Sink& out, Sink& err) {
     Options options;
     std::string error;
     if (!ParseOptions(args, options, error)) {
-        err << kName << error << "\nTry 'quirbel-collect --help' for more information.\n";
+        Say(err, {error, "\nTry 'quirbel-collect --help' for more information.\n"});
         return kUsage;
     }
     if (options.help) {
-        out << HelpText();
+        out.Put(HelpText());
         return kWritten;
     }
     if (options.version) {
-        out << "quirbel-collect (Quirbel) " QUIRBEL_VERSION "\n";
+        out.Put("quirbel-collect (Quirbel) " QUIRBEL_VERSION "\n");
         return kWritten;
     }
 
@@ -337,13 +373,13 @@ int Collect(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         for (const std::string& file : files) ReadSource(run, file);
         if (run.counts.written == 0) {
             Summary(run, err);
-            err << kName << "no jokes to write\n";
+            Say(err, {"no jokes to write\n"});
             NothingWritten(err, path);
             return kFailed;
         }
         Commit(run.output);
     } catch (const std::exception& e) {
-        err << kName << e.what() << "\n";
+        Say(err, {e.what(), "\n"});
         NothingWritten(err, path);
         return kFailed;
     }

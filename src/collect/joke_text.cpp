@@ -71,12 +71,13 @@ inline char* Compact(char* out, const char* block, unsigned drop, unsigned from)
     return out + (16 - from);
 }
 
-// A piece of printable ASCII, spaces and tabs alone, when there is no length limit: most lines
-// of a fortune file, written in the joke at once, sixteen bytes at a step, with each run of
-// blanks made one space. Gives false, the joke as it was, at the first other byte: such a
+// A piece of printable ASCII, spaces, tabs and line ends alone, when there is no length limit:
+// most lines of a fortune file, or a whole joke of them, written in the joke at once, sixteen
+// bytes at a step, with each run of blanks made one space. A line end is a blank here, as the
+// lines are joined by one. Gives false, the joke as it was, at the first other byte: such a
 // piece is for the step by step way below.
 bool AddPlainAscii(JokeText& joke, const char* p, const char* end) {
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
     // Leading blanks are the space before the piece, trailing ones the space after it.
     const char* first = p;
     while (first < end && blank(*first)) ++first;
@@ -91,15 +92,20 @@ bool AddPlainAscii(JokeText& joke, const char* p, const char* end) {
     joke.text.resize(before + space + length + 16);  // 16: Compact's room
     char* out = joke.text.data() + before;
     if (space) *out++ = ' ';
-    const __m128i tab = _mm_set1_epi8('\t'), spaces = _mm_set1_epi8(' '), del = _mm_set1_epi8(0x7F);
+    const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), spaces = _mm_set1_epi8(' '),
+                  del = _mm_set1_epi8(0x7F), quote = _mm_set1_epi8('"');
+    __m128i quotes = _mm_setzero_si128();
+    bool quoteSeen = false;
     alignas(16) char block[32] = {};
-    // Bit i: byte i of the block is other than printable ASCII, a space or a tab; and is a blank.
+    // Bit i: byte i of the block is other than printable ASCII or a blank; and is a blank.
     auto classify = [&](const char* at, unsigned& blanks) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         // Signed compare: bytes above 0x7F are below a space too.
-        const __m128i other = _mm_or_si128(_mm_andnot_si128(_mm_cmpeq_epi8(bytes, tab), _mm_cmplt_epi8(bytes, spaces)),
-                                           _mm_cmpeq_epi8(bytes, del));
-        const __m128i text = _mm_max_epu8(bytes, spaces);  // a tab is a space
+        const __m128i control = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, tab), _mm_cmpeq_epi8(bytes, lf)),
+                                                 _mm_cmplt_epi8(bytes, spaces));
+        const __m128i other = _mm_or_si128(control, _mm_cmpeq_epi8(bytes, del));
+        quotes = _mm_or_si128(quotes, _mm_cmpeq_epi8(bytes, quote));
+        const __m128i text = _mm_max_epu8(bytes, spaces);  // a tab or line end is a space
         _mm_store_si128(reinterpret_cast<__m128i*>(block), text);
         blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, spaces)));
         return static_cast<unsigned>(_mm_movemask_epi8(other));
@@ -131,7 +137,8 @@ bool AddPlainAscii(JokeText& joke, const char* p, const char* end) {
         } else {
             for (; q < last; ++q) {
                 const auto c = static_cast<unsigned char>(*q);
-                if (c != '\t' && (c < ' ' || c >= 0x7F)) return undo();
+                if (c != '\t' && c != '\n' && (c < ' ' || c >= 0x7F)) return undo();
+                quoteSeen = quoteSeen || c == '"';
                 const unsigned isBlank = blank(static_cast<char>(c));
                 *out = isBlank ? ' ' : static_cast<char>(c);
                 out += !(isBlank & previous);
@@ -141,6 +148,7 @@ bool AddPlainAscii(JokeText& joke, const char* p, const char* end) {
     }
     joke.text.resize(static_cast<size_t>(out - joke.text.data()));
     joke.space = last < end;
+    if (quoteSeen || _mm_movemask_epi8(quotes)) joke.quotes = true;
     return true;
 }
 #endif
@@ -166,6 +174,7 @@ void Append(JokeText& joke, const char* p, size_t n, size_t characters, size_t m
     }
     if (space) joke.text += ' ';
     joke.text.append(p, n);
+    joke.quotes = true;
 }
 
 }  // namespace
@@ -177,6 +186,7 @@ void ClearJoke(JokeText& joke) {
     joke.tooLong = false;
     joke.undefined = false;
     joke.ascii = true;
+    joke.quotes = false;
     joke.space = false;
     joke.lead = false;
 }
@@ -254,5 +264,15 @@ void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t 
 }
 
 void EndLine(JokeText& joke) { joke.space = true; }
+
+bool AddPlainLines(JokeText& joke, std::string_view lines) {
+#ifdef __SSE2__
+    return !joke.lead && AddPlainAscii(joke, lines.data(), lines.data() + lines.size());
+#else
+    (void)joke;
+    (void)lines;
+    return false;
+#endif
+}
 
 }  // namespace collect

@@ -20,7 +20,7 @@ namespace {
 // Written bytes are handed to the file in pieces of this size, and started for the disk in
 // larger ones.
 constexpr size_t kFlushSize = 256 << 10;
-constexpr uint64_t kWritebackSize = 256 << 10;
+constexpr uint64_t kWritebackSize = 1 << 20;
 constexpr size_t kViewSize = 64 << 20;  // the new file's mapping at first
 
 std::string Reason(int err) { return std::strerror(err); }
@@ -117,9 +117,8 @@ void OpenOutput(Output& output, const std::string& path) {
     output.pending.reserve(kFlushSize + 64 * 1024);
 }
 
-bool IsOutput(const Output& output, int fd) {
-    struct stat st;
-    return output.existed && ::fstat(fd, &st) == 0 && st.st_dev == output.device && st.st_ino == output.inode;
+bool IsOutput(const Output& output, const struct stat& file) {
+    return output.existed && file.st_dev == output.device && file.st_ino == output.inode;
 }
 
 void Write(Output& output, std::string_view bytes) {

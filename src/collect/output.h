@@ -4,6 +4,7 @@
 // sees the old one whole, and a failure leaves the old one exactly as it was.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -49,8 +50,8 @@ struct Output {
 
 // Notes what the collection is now and opens the new file beside it.
 void OpenOutput(Output& output, const std::string& path);
-// Whether an open file is the collection as it was.
-bool IsOutput(const Output& output, int fd);
+// Whether a file, as fstat or stat gave it, is the collection as it was.
+bool IsOutput(const Output& output, const struct stat& file);
 void Write(Output& output, std::string_view bytes);
 // After bytes were appended to pending in place: hands them to the file when there are enough.
 void Wrote(Output& output);
