@@ -14,9 +14,11 @@ of 300 bytes (about 10 MB), and "one", its first joke alone. Then, in this order
   `fortune` on the same jokes with its strfile index, and /bin/true for the cost of
   starting any process at all: medians, and the mean of 1,000 runs for fortune;
 - start-up and peak memory under Xvfb with openbox: Quirbel with each collection and
-  the minimal Qt window (build/bench/minimal_qt_window), taking turns, N runs each (30 at least). A
-  run is timed from just before the exec until `xdotool search --onlyvisible` first
-  finds the window's title; its peak RSS is VmHWM, read half a second later;
+  the minimal Qt window (build/bench/minimal_qt_window), taking turns in a shuffled order, N
+  runs each (30 at least), each start 0.3 s after the last program ended. A run is timed
+  from just before the exec until the X server reports the window mapped (bench/map_watcher.py,
+  the MapNotify of its frame; nothing polls meanwhile); its peak RSS is VmHWM, read half a
+  second later;
 - quirbel-collect over every fortune file of Debian's `fortunes` package, against
   strfile (fortune's indexer, one file a run) over each of the same files, and against
   strfile run once over all their text in one file (hyperfine, medians);
@@ -32,13 +34,17 @@ once each (a test of `make test`).
 """
 
 import argparse
+import contextlib
 import json
 import os
 import platform
+import queue
+import random
 import shutil
 import statistics
 import subprocess
 import sys
+import threading
 import time
 from pathlib import Path
 
@@ -46,6 +52,7 @@ REPO = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(REPO / "tools"))
 sys.path.insert(0, str(REPO / "tests" / "e2e"))
 
+import harness  # noqa: E402
 import make_big_collection  # noqa: E402
 
 BIG_COUNT, JOKE_LENGTH, SEED = 32767, 300, 1
@@ -243,25 +250,67 @@ def peak_rss(pid):
     raise RuntimeError("no VmHWM")
 
 
-def one_start(x, exe, title, cwd, env, timeout=20):
+SETTLE = 0.3  # seconds between one program's end and the next start
+RANDOM_SEED = 22  # the order of the programs in each round of starts
+
+
+class MapWatcher:
+    """bench/map_watcher.py on the server: the moment each top-level window is mapped, by its title."""
+
+    def __init__(self, x):
+        python = harness.python_with("Xlib")
+        if not python:
+            raise SystemExit("the start-up figures need python3-xlib (make deps installs it)")
+        self.proc = subprocess.Popen([python, str(REPO / "bench" / "map_watcher.py")], env=x.env,
+                                     stdout=subprocess.PIPE, text=True)
+        self.maps = queue.Queue()
+        if self.proc.stdout.readline().strip() != "ready":
+            raise SystemExit("bench/map_watcher.py did not start")
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            moment, _, title = line.rstrip("\n").partition(" ")
+            self.maps.put((float(moment), title))
+
+    def wait(self, title, timeout):
+        """The CLOCK_MONOTONIC moment a window of this title was mapped, or None by the timeout."""
+        end = time.monotonic() + timeout
+        while (left := end - time.monotonic()) > 0:
+            try:
+                moment, mapped = self.maps.get(timeout=min(left, 0.1))
+            except queue.Empty:
+                continue
+            if mapped == title:
+                return moment
+        return None
+
+    def close(self):
+        self.proc.kill()
+        self.proc.wait()
+
+
+def one_start(x, watcher, exe, title, cwd, env, timeout=20):
     """(seconds from exec to the window mapped, peak RSS in bytes) of one start."""
-    pattern = "^" + title.replace("'", ".") + "$"
-    t0 = time.perf_counter()
+    time.sleep(SETTLE)  # the server and window manager done with the window before
+    while not watcher.maps.empty():  # maps of earlier starts: none of this one's
+        watcher.maps.get()
+    t0 = time.monotonic()  # CLOCK_MONOTONIC, as the watcher's
     proc = subprocess.Popen([str(exe)], cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                             start_new_session=True)
     try:
-        while True:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern], env=x.env,
-                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.strip()
-            if found:
-                elapsed = time.perf_counter() - t0
-                break
+        mapped = watcher.wait(title, timeout)
+        if mapped is None:
             if proc.poll() is not None:
                 raise RuntimeError(f"{exe} ended before its window showed")
-            if time.perf_counter() - t0 > timeout:
-                raise RuntimeError(f"no window {title!r} within {timeout} s (a box in the way?)")
+            raise RuntimeError(f"no window {title!r} within {timeout} s (a box in the way?)")
+        # The same window as a user finds it: visible, by its title.
+        pattern = "^" + title.replace("'", ".") + "$"
+        harness.wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern], env=x.env,
+                                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.strip(),
+                         5, what=f"window {title!r} visible")
         time.sleep(0.5)  # let it paint and settle before its peak is read
-        return elapsed, peak_rss(proc.pid)
+        return mapped - t0, peak_rss(proc.pid)
     finally:
         proc.terminate()
         try:
@@ -272,7 +321,6 @@ def one_start(x, exe, title, cwd, env, timeout=20):
 
 
 def run_startups(build, work, folders, runs):
-    import harness
     import servers
 
     one = folders["one"] / "quirbl.dat"
@@ -293,15 +341,19 @@ def run_startups(build, work, folders, runs):
     log(f"start-up under Xvfb with openbox: {runs} runs each, taking turns")
     pulse = servers.PulseServer()
     try:
-        with harness.XServer(1024, 768) as x:
+        with harness.XServer(1024, 768) as x, contextlib.ExitStack() as stack:
+            watcher = MapWatcher(x)
+            stack.callback(watcher.close)
             env = dict(x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
             variants = [(name, exe, title, cwd, dict(env, **(pulse.program_env() if extra is None else extra)))
                         for name, exe, title, cwd, extra in variants]
             for name, exe, title, cwd, run_env in variants:  # once each first, to fill the page cache
-                one_start(x, exe, title, cwd, run_env)
+                one_start(x, watcher, exe, title, cwd, run_env)
+            turns = random.Random(RANDOM_SEED)
             for _ in range(runs):
-                for name, exe, title, cwd, run_env in variants:
-                    elapsed, peak = one_start(x, exe, title, cwd, run_env)
+                # Each round in an order of its own, so that no program always follows the same one.
+                for name, exe, title, cwd, run_env in turns.sample(variants, len(variants)):
+                    elapsed, peak = one_start(x, watcher, exe, title, cwd, run_env)
                     times[name].append(elapsed)
                     rss[name].append(peak)
     finally:
@@ -415,7 +467,7 @@ def table(inp, whole, start, rss, size, collect=None, speed=None):
               "(Google Benchmark, median of 9 repetitions, every category checked); the tools' are whole",
               "processes (hyperfine, median; fortune: mean of 1,000 runs), in the C locale. The column",
               "'less /bin/true' takes off the cost of starting a process. Start-up and peak RSS: medians",
-              "of the runs under Xvfb with openbox, timed to the first xdotool poll that sees the window."]
+              "of the runs under Xvfb with openbox, timed to the X server's MapNotify of the window's frame."]
     return "\n".join(lines)
 
 
