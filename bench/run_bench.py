@@ -15,7 +15,7 @@ of 300 bytes (about 10 MB), and "one", its first joke alone. Then, in this order
   starting any process at all: medians, and the mean of 1,000 runs for fortune;
 - start-up and peak memory under Xvfb with openbox: Quirbel with each collection and
   the minimal Qt window (build/bench/minimal_qt_window), taking turns in a shuffled order, N
-  runs each (30 at least), each start 0.3 s after the last program ended. A run is timed
+  runs each (60 at least), each start 0.3 s after the last program ended. A run is timed
   from just before the exec until the X server reports the window mapped (bench/map_watcher.py,
   the MapNotify of its frame; nothing polls meanwhile); its peak RSS is VmHWM, read half a
   second later;
@@ -511,7 +511,7 @@ def main():
     collect = run_collect(build, work, max(30, args.runs * 3))
     speed = run_collect_speed(build, work, max(5, args.runs // 2))
     # At least 30 start-ups of each, taking turns: the start-up goal is a median of 30.
-    start, rss = run_startups(build, work, folders, max(30, args.runs))
+    start, rss = run_startups(build, work, folders, max(60, args.runs * 3))
     text = table(inp, whole, start, rss, size, collect, speed)
     print(text)
     if args.json:
