@@ -70,8 +70,8 @@ def symbols(path, dynamic=False):
 def add_probe(binary, group, event, address, ret):
     # Event names are unique across groups: each carries its group's last word.
     name = f"{group.split('_')[-1]}_{event}{'_ret' if ret else ''}"
-    spec = f"{group}:{name}=0x{address}{'%return' if ret else ''}"
-    subprocess.run(["perf", "probe", "-q", "-x", str(binary), "--add", spec], check=True,
+    definition = f"{group}:{name}=0x{address}{'%return' if ret else ''}"
+    subprocess.run(["perf", "probe", "-q", "-x", str(binary), "--add", definition], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
