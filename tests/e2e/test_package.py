@@ -102,6 +102,25 @@ def needs(*tools):
 
 
 @needs("dpkg-deb")
+def pass_the_first_run_warning(test):
+    """The censorship warning of a first start, closed; then the main window."""
+    box = test.read_box()
+    test.assertTrue(box.text.startswith(WARNING_START), box.text)
+    test.close_box()
+    test.x.wait_window(MAIN_TITLE)
+
+
+def let_lawyer_through_with_sound(test, app, settings):
+    """Lets Lawyer jokes through and switches the sound on, ends the program, and finds both kept in
+    the settings folder given."""
+    with test.no_box():
+        test.censorship("Lawyer")
+        test.sound()
+    test.exit(app)
+    test.assertEqual((settings / "censor.dat").read_bytes(), LAWYER_FREE)
+    test.assertEqual((settings / "jokereg.dat").read_bytes()[128:130], ON)
+
+
 class PackageFileTest(unittest.TestCase):
     def test_the_control_fields(self):
         deb = package()
@@ -235,10 +254,7 @@ class ExtractedPackageTest(harness.QuirbelTestCase):
 
     def first_run(self, home):
         app = self.launch(home)
-        box = self.read_box()
-        self.assertTrue(box.text.startswith(WARNING_START), box.text)
-        self.close_box()
-        self.x.wait_window(MAIN_TITLE)
+        pass_the_first_run_warning(self)
         return app
 
     def later_run(self, home):
@@ -257,13 +273,7 @@ class ExtractedPackageTest(harness.QuirbelTestCase):
         ann_settings, bob_settings = ann / ".config/quirbel", bob / ".config/quirbel"
 
         # Ann's first start: the warning; she lets Lawyer through and switches the sound on.
-        app = self.first_run(ann)
-        with self.no_box():
-            self.censorship("Lawyer")
-            self.sound()
-        self.exit(app)
-        self.assertEqual((ann_settings / "censor.dat").read_bytes(), LAWYER_FREE)
-        self.assertEqual((ann_settings / "jokereg.dat").read_bytes()[128:130], ON)
+        let_lawyer_through_with_sound(self, self.first_run(ann), ann_settings)
         self.assertEqual(stat.S_IMODE(ann_settings.stat().st_mode), 0o700)
 
         # Bob's first start: the warning too, whatever Ann chose; he lets Blonde through.
@@ -322,16 +332,8 @@ class InstalledPackageTest(harness.QuirbelTestCase):
         root_home = self.make_dir("root-home")
         app = self.start(folder=Path("/usr/lib/quirbel"), env={"HOME": str(root_home)},
                          command=lambda folder: ["/usr/games/quirbel"])
-        box = self.read_box()
-        self.assertTrue(box.text.startswith(WARNING_START), box.text)
-        self.close_box()
-        self.x.wait_window(MAIN_TITLE)
-        with self.no_box():
-            self.censorship("Lawyer")
-            self.sound()
-        self.exit(app)
-        self.assertEqual((root_home / ".config/quirbel/censor.dat").read_bytes(), LAWYER_FREE)
-        self.assertEqual((root_home / ".config/quirbel/jokereg.dat").read_bytes()[128:130], ON)
+        pass_the_first_run_warning(self)
+        let_lawyer_through_with_sound(self, app, root_home / ".config/quirbel")
         self.assertEqual(set(os.listdir("/usr/lib/quirbel")), shipped)
 
         # A user of the machine (nobody, with a home of the test's) starts it from the menu entry.
