@@ -73,7 +73,6 @@ Tally TallyRecords(const std::string& path) {
 // A count taken on a thread of its own during start-up (see CountAhead).
 struct CountTakenAhead {
     std::thread thread;
-    std::string path;
     std::optional<Tally> tally;  // none when the file could not be counted
 
     // Waits for the count and gives it, once.
@@ -93,14 +92,13 @@ CountTakenAhead& Ahead() {
     return ahead;
 }
 
-// The count taken ahead, when the collection is still the very file it counted.
+// The count taken ahead, when the file at the path is still the very file it counted (a state
+// that fstat could not give matches none).
 std::optional<Tally> StillTrueCountAhead(const std::string& path) {
-    const bool samePath = Ahead().path == path;
     std::optional<Tally> tally = Ahead().Take();
     struct stat s {};
-    if (!tally || !samePath || !tally->state.known || ::stat(path.c_str(), &s) != 0 || !(FileState(s) == tally->state))
-        return std::nullopt;
-    return tally;
+    if (tally && ::stat(path.c_str(), &s) == 0 && FileState(s) == tally->state) return tally;
+    return std::nullopt;
 }
 
 // Counts the records of the collection into JokeCount and remembers which file it was;
@@ -121,11 +119,10 @@ std::string CollectionPath() { return platform::InFolder(platform::CollectionFol
 void CountAhead() {
     CountTakenAhead& ahead = Ahead();
     ahead.Take();
-    ahead.path = CollectionPath();
     try {
-        ahead.thread = std::thread([&ahead] {
+        ahead.thread = std::thread([&ahead, path = CollectionPath()] {
             try {
-                ahead.tally = TallyRecords(ahead.path);
+                ahead.tally = TallyRecords(path);
             } catch (...) {
                 // Counted again when asked, which reports what went wrong.
             }
