@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "platform/file_io.h"
 
 namespace platform {
 namespace {
@@ -88,7 +89,7 @@ std::string OpenFailureText(const OpenedFile& opened) {
         case OpenRefusal::PlantedLink: return "A link planted by another user";
         case OpenRefusal::None: break;
     }
-    return std::strerror(opened.error);
+    return Reason(opened.error);
 }
 
 }  // namespace platform
