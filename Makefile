@@ -115,7 +115,7 @@ test-debian13:
 
 # The performance table (docs/PERFORMANCE.md says what it measures); not part of test.
 bench: deps build
-	python3 bench/run_bench.py --build $(BUILD)
+	python3 -m bench.run_bench --build $(BUILD)
 
 # The program folder $(PREFIX)/lib/quirbel (the settings files are written beside the program),
 # the link $(PREFIX)/bin/quirbel, the menu entry and the icon; from a build of its own, without
