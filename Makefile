@@ -65,8 +65,16 @@ build: build-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/quirbel/quirbel
+# The program alone, in a build of its own without the tests (the one make install installs
+# from), started from its folder.
+PROGRAM_BUILD ?= build-program
+.PHONY: program
+program: build-deps-no-tests
+	cmake -S . -B $(PROGRAM_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRBEL_TESTS=OFF
+	cmake --build $(PROGRAM_BUILD) -j $(JOBS)
+
+run: program
+	$(PROGRAM_BUILD)/quirbel/quirbel
 
 # The quick loop while working: the unit and headless tests alone (no X server, none of
 # the end-to-end tests), on the normal build.
@@ -118,13 +126,10 @@ bench: deps build
 	python3 -m bench.run_bench --build $(BUILD)
 
 # The program folder $(PREFIX)/lib/quirbel (the settings files are written beside the program),
-# the link $(PREFIX)/bin/quirbel, the menu entry and the icon; from a build of its own, without
+# the link $(PREFIX)/bin/quirbel, the menu entry and the icon; from the program's build, without
 # the tests.
-INSTALL_BUILD ?= build-install
-install: build-deps-no-tests
-	cmake -S . -B $(INSTALL_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRBEL_TESTS=OFF
-	cmake --build $(INSTALL_BUILD) -j $(JOBS)
-	cmake --install $(INSTALL_BUILD) --prefix "$$(realpath -m "$(PREFIX)")"
+install: program
+	cmake --install $(PROGRAM_BUILD) --prefix "$$(realpath -m "$(PREFIX)")"
 
 # The Debian package, $(BUILD)/quirbel_<version>_<arch>.deb with its -dbgsym package beside it:
 # dpkg-buildpackage (debian/rules) on a copy of the source tree in $(BUILD)/package, so that
@@ -179,4 +184,4 @@ no-autostart:
 	rm -f "$(AUTOSTART_DIR)/$(DESKTOP_ENTRY)"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(INSTALL_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PROGRAM_BUILD)

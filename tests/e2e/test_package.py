@@ -214,9 +214,11 @@ class ExtractedPackageTest(harness.QuirbelTestCase):
         self.assertFalse([line for line in report.splitlines() if line[:2] in ("E:", "W:")], report)
         text = metainfo.read_text()
         for part in (f"<id>{APP_ID}</id>", f'<launchable type="desktop-id">{APP_ID}.desktop</launchable>',
-                     '<release version="1.13"', '<content_rating type="oars-1.1">', "docs/screenshot.png",
-                     "docs/screenshot-censorship.png"):
+                     '<release version="1.13"', '<content_rating type="oars-1.1">'):
             self.assertIn(part, text)
+        # The project has no web address: none is given (a software centre would show a dead link).
+        self.assertNotIn("<url", text)
+        self.assertNotIn("http", text.replace("http://www.w3.org", ""))
         result = run("desktop-file-validate", str(entry))
         self.assertEqual((result.returncode, result.stdout), (0, b""))
         self.assertIn("\nExec=/usr/games/quirbel\n", entry.read_text())
