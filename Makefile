@@ -8,8 +8,10 @@ JOBS ?= $(shell nproc)
 # installs them (tools/install-build-depends, by apt-get build-dep); build-deps-no-tests
 # without those only the tests need. What the tests need beyond that is the lists below.
 # To run the program as users do, and to test it in a real X server with real devices.
+# The sound tests' PulseAudio server is their own, unpacked into build/ (tools/private-pulseaudio),
+# never a second sound server for the machine; pulseaudio-utils holds only its clients.
 TEST_RUN_PACKAGES = xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick cups cups-client cups-bsd \
-  printer-driver-cups-pdf pulseaudio pulseaudio-utils sox espeak-ng \
+  printer-driver-cups-pdf pulseaudio-utils sox espeak-ng \
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
   desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
   valgrind python3-xlib
@@ -54,11 +56,13 @@ ifeq ($(NO_DEPS),)
 	@tools/install-build-depends --no-tests
 endif
 
+PRIVATE_PULSEAUDIO = build/private-pulseaudio
 deps: build-deps
 ifeq ($(NO_DEPS),)
 	@tools/install-packages $(TEST_RUN_PACKAGES) $(FUZZ_PACKAGES) $(PACKAGE_PACKAGES)
 	@tools/install-packages --no-recommends $(WAYLAND_TEST_PACKAGES)
 	@tools/install-packages --no-recommends $(YARDSTICK_PACKAGES) $(FORTUNE_PACKAGES) $(MANUAL_PACKAGES)
+	@tools/private-pulseaudio $(PRIVATE_PULSEAUDIO)
 endif
 
 build: build-deps
