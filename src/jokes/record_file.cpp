@@ -14,6 +14,7 @@
 #endif
 
 #include "platform/failure.h"
+#include "platform/file_io.h"
 
 namespace jokes {
 namespace {
@@ -26,19 +27,15 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool Fill(RecordFile& file) {
     if (file.pos < file.end) return true;
     if (file.eof) return false;
-    for (;;) {
-        ssize_t n = ::read(file.fd, file.buffer.data(), file.buffer.size());
-        if (n > 0) {
-            file.pos = 0;
-            file.end = static_cast<size_t>(n);
-            return true;
-        }
-        if (n == 0) {
-            file.eof = true;
-            return false;
-        }
-        if (errno != EINTR) throw platform::FailureFromErrno(errno);
+    const ssize_t n = platform::ReadSome(file.fd, file.buffer.data(), file.buffer.size());
+    if (n < 0) throw platform::FailureFromErrno(errno);
+    if (n == 0) {
+        file.eof = true;
+        return false;
     }
+    file.pos = 0;
+    file.end = static_cast<size_t>(n);
+    return true;
 }
 
 // Passes over the rest of the current line, its LF included.

@@ -2,24 +2,11 @@
 #include "platform/user_folders.h"
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include "platform/file_io.h"
 
 namespace platform {
-namespace {
-
-// Makes a folder and any missing folder above it; true when it is a folder afterwards.
-bool MakeFolder(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-    size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !MakeFolder(path.substr(0, slash))) return false;
-    return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
-}  // namespace
 
 std::string HomeFolder(const std::string& homeVariable, const char* databaseHome) {
     if (!homeVariable.empty() && homeVariable[0] == '/') return homeVariable;
@@ -44,7 +31,7 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 }
 
 std::string SettingsFileToWrite(const std::string& name) {
-    if (SettingsFolder.empty() || !MakeFolder(SettingsFolder)) return name;
+    if (SettingsFolder.empty() || MakeFolders(SettingsFolder) != 0) return name;
     return InFolder(SettingsFolder, name);
 }
 
