@@ -5,7 +5,7 @@ maximum, each made a fortune file. Rounds of one run of each in a random order; 
 the rounds' differences B - A in CPU time (user and system, less moved by the machine's other
 work than the wall clock).
 
-    bench/collect_paired.py A_BINARY B_BINARY [ROUNDS]
+    python3 -m bench.collect_paired A_BINARY B_BINARY [ROUNDS]
 """
 import os
 import random
@@ -15,9 +15,9 @@ import sys
 import tempfile
 from pathlib import Path
 
-REPO = Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(REPO / "tools"))
-import make_big_collection  # noqa: E402
+from tools import make_big_collection
+
+REPO = Path(__file__).resolve().parents[1]
 
 
 def fortune_file(collection, path):

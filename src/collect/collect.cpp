@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -29,6 +28,7 @@
 #include "jokes/record_writer.h"
 #include "platform/ansi.h"
 #include "platform/failure.h"
+#include "platform/file_io.h"
 
 namespace collect {
 namespace {
@@ -119,7 +119,7 @@ struct Run {
     }
 };
 
-std::string Reason(int err) { return std::strerror(err); }
+using platform::Reason;
 
 // A message, after the command's name, written whole.
 void Say(Sink& to, std::initializer_list<std::string_view> parts) {
@@ -139,19 +139,12 @@ TextCheck CheckFile(int fd, const std::string& name, int copyTo = -1) {
     TextCheck check;
     std::unique_ptr<char[]> buffer(new char[kReadSize]);
     for (;;) {
-        ssize_t n = ::read(fd, buffer.get(), kReadSize);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw SourceError(name + ": cannot read: " + Reason(errno));
-        }
+        const ssize_t n = platform::ReadSome(fd, buffer.get(), kReadSize);
+        if (n < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
         if (n == 0) break;
         CheckBytes(check, {buffer.get(), static_cast<size_t>(n)});
-        for (ssize_t done = 0; copyTo >= 0 && done < n;) {
-            ssize_t w = ::write(copyTo, buffer.get() + done, n - done);
-            if (w < 0 && errno == EINTR) continue;
-            if (w < 0) throw SourceError(name + ": cannot keep a copy to read: " + Reason(errno));
-            done += w;
-        }
+        if (copyTo >= 0 && !platform::WriteAll(copyTo, buffer.get(), static_cast<size_t>(n)))
+            throw SourceError(name + ": cannot keep a copy to read: " + Reason(errno));
     }
     EndCheck(check);
     return check;
@@ -227,8 +220,7 @@ void KeepWhatItHolds(Run& run) {
     std::string buffer(kReadSize, '\0');
     char last = '\n';
     for (;;) {
-        ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = platform::ReadSome(fd, buffer.data(), buffer.size());
         if (n < 0) throw OutputError("cannot read " + path + " to add to it: " + Reason(errno));
         if (n == 0) break;
         Write(run.output, {buffer.data(), static_cast<size_t>(n)});
@@ -274,12 +266,7 @@ void NothingWritten(Sink& err, const std::string& path) {
 void FileSink::Put(std::string_view text) {
     // A failed write (a closed pipe, a full disk) is passed over: the run's status says what
     // became of the collection.
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd_, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        text.remove_prefix(static_cast<size_t>(n));
-    }
+    platform::WriteAll(fd_, text.data(), text.size());
 }
 
 int Collect(const std::vector<std::string>& args, Sink& out, Sink& err) {

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "jokes/record_writer.h"
+#include "platform/file_io.h"
 #include "platform/user_folders.h"
 
 namespace collect {
@@ -19,20 +20,11 @@ namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
 
-std::string Reason(int err) { return std::strerror(err); }
+using platform::Reason;
 
 void Flush(Output& output) {
-    const char* p = output.buffer.data();
-    size_t left = output.buffer.size();
-    while (left > 0) {
-        ssize_t n = ::write(output.fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw OutputError("cannot write " + output.path + ": " + Reason(errno));
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
+    if (!platform::WriteAll(output.fd, output.buffer.data(), output.buffer.size()))
+        throw OutputError("cannot write " + output.path + ": " + Reason(errno));
     output.inFile += output.buffer.size();
     output.buffer.clear();
 }
@@ -56,13 +48,9 @@ std::string DefaultOutput() {
 }
 
 void MakeFolderFor(const std::string& file) {
-    const std::string folder = FolderOf(file);
-    for (size_t at = 1; at <= folder.size(); ++at) {
-        if (at != folder.size() && folder[at] != '/') continue;
-        const std::string step = folder.substr(0, at);
-        if (::mkdir(step.c_str(), 0700) != 0 && errno != EEXIST)
-            throw OutputError("cannot make the folder " + step + ": " + Reason(errno));
-    }
+    std::string step;
+    if (const int err = platform::MakeFolders(FolderOf(file), &step))
+        throw OutputError("cannot make the folder " + step + ": " + Reason(err));
 }
 
 Output::~Output() {
@@ -122,7 +110,6 @@ bool HoldsBytesAt(const Output& output, uint64_t at, std::string_view bytes) {
     while (!bytes.empty() && at < output.inFile) {
         const size_t want = std::min({bytes.size(), sizeof piece, static_cast<size_t>(output.inFile - at)});
         const ssize_t n = ::pread(output.fd, piece, want, static_cast<off_t>(at));
-        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) throw OutputError("cannot read back " + output.path + ": " + Reason(n < 0 ? errno : EIO));
         if (std::memcmp(piece, bytes.data(), static_cast<size_t>(n)) != 0) return false;
         at += static_cast<uint64_t>(n);

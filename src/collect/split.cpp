@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/file_io.h"
+
 namespace collect {
 namespace {
 
@@ -134,11 +136,8 @@ void SplitJokes(int fd, Layout layout, Encoding encoding, size_t maxLength,
     Splitter splitter(layout, encoding, maxLength, take);
     std::unique_ptr<char[]> buffer(new char[kBufferSize]);  // not cleared: read fills it
     for (;;) {
-        ssize_t n = ::read(fd, buffer.get(), kBufferSize);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw std::system_error(errno, std::generic_category());
-        }
+        const ssize_t n = platform::ReadSome(fd, buffer.get(), kBufferSize);
+        if (n < 0) throw std::system_error(errno, std::generic_category());
         if (n == 0) break;
         SplitPiece(splitter, buffer.get(), buffer.get() + n);
     }
