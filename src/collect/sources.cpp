@@ -11,6 +11,8 @@
 #include <set>
 #include <utility>
 
+#include "platform/file_io.h"
+
 namespace collect {
 namespace {
 
@@ -19,7 +21,7 @@ bool EndsWith(const std::string& name, const char* suffix) {
     return name.size() > n && name.compare(name.size() - n, n, suffix) == 0;
 }
 
-std::string Reason(int err) { return std::strerror(err); }
+using platform::Reason;
 
 // For a missing path among Debian's fortune files: the packages that put them there.
 std::string FortunePackagesFor(const std::string& path) {
