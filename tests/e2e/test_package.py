@@ -188,9 +188,13 @@ class PackageFileTest(unittest.TestCase):
                      str(package().parent / DBGSYM_NAME))
         report = result.stdout.decode(errors="replace")
         tags = [line for line in report.splitlines() if line[:2] in ("E:", "W:")]
-        self.assertEqual(tags, [], report)
+        # Debian 13's lintian reports appstream's warning of the missing homepage as a failed
+        # validation: let through (the metadata test validates the metadata itself).
+        known = "W: quirbel: appstream-metadata-validation-failed"
+        self.assertEqual([tag for tag in tags if not tag.startswith(known)], [], report)
         self.assertFalse([line for line in report.splitlines() if "hardening" in line], report)
-        self.assertEqual(result.returncode, 0, report)
+        if not tags:
+            self.assertEqual(result.returncode, 0, report)
 
 
 @needs("dpkg-deb")
