@@ -19,10 +19,6 @@ inline int16_t JokeCount = 0;
 // Number of the joke last drawn: 0 before the first draw, else 1 to JokeCount.
 inline int16_t CurrentJoke = 0;
 
-// Starts counting the records on a thread of its own, for the CountJokes that follows:
-// start-up builds the window meanwhile. CountJokes takes that count only while the
-// collection is still the file that was counted, and otherwise counts again itself.
-void CountAhead();
 // Counts the records into JokeCount. When the collection cannot be read or holds more
 // than kMaxJokes records, it says so and ends the program.
 void CountJokes();

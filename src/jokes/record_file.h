@@ -49,8 +49,6 @@ std::string_view TakeRecordView(RecordFile& file, std::string& spill);
 void SkipRecord(RecordFile& file);
 // Passes over records as SkipRecord does, at most limit of them, and gives how many it
 // passed over: fewer only at the end of the file. Counting and loading pass through here.
-// The reader is left at the first byte of the next record (or at the end), where AtEnd
-// would leave it.
 int SkipRecords(RecordFile& file, int limit);
 // Passes over exactly count records, as loading and searching do on their way to a joke;
 // throws "Input past end of file" when fewer are left.
