@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "jokes/record_file.h"
+
 namespace jokes {
 
-inline const char* const kCollectionFile = "quirbl.dat";
 // The collection to read: the user's own when start-up found one, else the program's.
 std::string CollectionPath();
-inline constexpr int kMaxJokes = 32767;
 
 // Number of records in the collection, counted at start-up, and again when the file has
 // been changed or replaced since (see CountAgainIfChanged).
@@ -35,8 +35,6 @@ void PickRandomJoke();
 void LoadJoke();
 // Replaces every occurrence of one character by another, in place.
 void ReplaceChar(std::string& text, char find, char replacement);
-// The stored form of a double quote.
-inline constexpr char kStoredQuote = '\x7f';
 
 // File > New Joke.
 void FileNew_Click();

@@ -1,4 +1,5 @@
-// The record reader of the joke collection: one file opened for reading, records taken
+// The collection's file format (its name, the most records the program takes, the stored
+// quote) and its record reader: one file opened for reading, records taken
 // one after another from its start. Counting, loading and the search all read through
 // it, so that joke n is the same text for all three.
 //
@@ -20,6 +21,13 @@
 #include <vector>
 
 namespace jokes {
+
+// The collection's file name, in the program's folder or the user's data folder.
+inline const char* const kCollectionFile = "quirbl.dat";
+// The most records the program takes from a collection: one more is an overflow.
+inline constexpr int kMaxJokes = 32767;
+// The stored form of a double quote inside a joke.
+inline constexpr char kStoredQuote = '\x7f';
 
 struct RecordFile {
     int fd = -1;
