@@ -21,11 +21,13 @@ const char* Find(const char* p, const char* end, char c) {
     return at ? static_cast<const char*>(at) : end;
 }
 
-// Each byte looked for before the first found so far: three passes over no more than the line.
+// Each byte looked for before the first found so far: a pass over no more than the line for
+// each byte that differs from those before it.
 const char* PlainLineEndOr(const char* p, const char* end, char a, char b) {
     const char* first = Find(p, end, '\n');
-    first = Find(p, first, a);
-    return Find(p, first, b);
+    if (a != '\n') first = Find(p, first, a);
+    if (b != '\n' && b != a) first = Find(p, first, b);
+    return first;
 }
 
 const Implementation kPlain{"plain", PlainLineEndOr};

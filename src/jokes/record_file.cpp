@@ -153,8 +153,15 @@ void SkipRecord(RecordFile& file) {
 }
 
 int SkipRecords(RecordFile& file, int limit) {
+    // The records that lie whole in the buffer are passed over by the search's own skip, with
+    // the line end as both bytes it stops at; one that runs past the buffer a line at a time.
     int passed = 0;
-    for (; passed < limit && !AtEnd(file); ++passed) SkipLine(file);
+    while (passed < limit) {
+        passed += SkipRecordsWithout(file, limit - passed, '\n', '\n');
+        if (passed == limit || AtEnd(file)) break;
+        SkipLine(file);
+        ++passed;
+    }
     return passed;
 }
 
