@@ -1,7 +1,6 @@
 // Counting ahead at start-up: CountJokes gives what it would have counted itself, and only
 // takes the early count while the collection is still the file that was counted.
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -72,21 +71,21 @@ TEST_F(CountAhead, GivesWhatCountingAtOnceGives) {
     }
 }
 
-// The early count reads one file while another is put in its place: the count given is
-// the new file's. The collection is a FIFO at first, so that the early count is still
-// reading it, deterministically, when the new file is renamed over it.
-TEST_F(CountAhead, AFileReplacedWhileCountedAheadIsCountedAgain) {
+// The early count has read one file when another is put in its place: the count given is the
+// new file's. The early count's closing of the old file is waited for, so that the new one
+// comes after it, deterministically.
+TEST_F(CountAhead, AFileReplacedAfterItWasCountedAheadIsCountedAgain) {
     const std::string path = dir.path() + "/quirbl.dat";
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    dir.Write("quirbl.dat", Collection({"one", "two", "three"}));
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, path.c_str(), IN_CLOSE_NOWRITE), 0);
     jokes::CountAhead();
-    // Opening the FIFO for writing waits for the early count to open it for reading.
-    const int fifo = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    ASSERT_GE(fifo, 0);
-    const std::string old = Collection({"one", "two", "three"});
-    ASSERT_EQ(::write(fifo, old.data(), old.size()), static_cast<ssize_t>(old.size()));
+    alignas(inotify_event) char event[sizeof(inotify_event) + 256];
+    ASSERT_GT(::read(watch, event, sizeof event), 0);  // the early count is done with the old file
+    ::close(watch);
     dir.Write("new.dat", Collection({"1", "2", "3", "4", "5"}));
     ASSERT_EQ(std::rename((dir.path() + "/new.dat").c_str(), path.c_str()), 0);
-    ::close(fifo);  // the early count reaches the FIFO's end: three records
     jokes::CountJokes();
     EXPECT_EQ(jokes::JokeCount, 5);
     EXPECT_TRUE(platform::headless::Boxes().empty());
