@@ -128,12 +128,15 @@ install: build-deps-no-tests
 
 # The Debian package, $(BUILD)/quirbel_<version>_<arch>.deb with its -dbgsym package beside it:
 # dpkg-buildpackage (debian/rules) on a copy of the source tree in $(BUILD)/package, so that
-# nothing it makes lands in the tree or beside it; with nocheck, so the tests are not built.
+# nothing it makes lands in the tree or beside it; with the build profile and option nocheck, so
+# that the tests are not built and their Build-Depends (which build-deps-no-tests leaves out)
+# are not asked for.
 DEB_WORK = $(BUILD)/package
 deb: build-deps-no-tests
 	rm -rf $(DEB_WORK)
 	tools/copy-source $(DEB_WORK)/quirbel
-	cd $(DEB_WORK)/quirbel && DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" dpkg-buildpackage -us -uc -b
+	cd $(DEB_WORK)/quirbel && DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" DEB_BUILD_PROFILES=nocheck \
+	  dpkg-buildpackage -us -uc -b -Pnocheck
 	cp $(DEB_WORK)/*.deb $(BUILD)/
 
 # The source package in $(BUILD)/source: the orig tarball made by git archive from the last

@@ -82,7 +82,8 @@ void SaveCensorship() {
     if (!opened.ok()) return;
     const int fd = opened.fd;
     bool written = ::pwrite(fd, line.data(), line.size(), 0) == static_cast<ssize_t>(line.size());
-    if (written) (void)::ftruncate(fd, static_cast<off_t>(line.size()));
+    // Cut short or not, the file reads as its first line, the one just written.
+    if (written) [[maybe_unused]] const int cut = ::ftruncate(fd, static_cast<off_t>(line.size()));
     ::close(fd);
 }
 
