@@ -48,7 +48,8 @@ OpenedFile OpenSettingsFile(const std::string& name, int flags) {
             // would not be read from there at the next start anyway.
             if (!ToldOfLostSettings()) {
                 ToldOfLostSettings() = true;
-                std::fprintf(stderr, "quirbel: cannot make the settings folder %s: %s; the settings hold for this run only\n",
+                std::fprintf(stderr,
+                             "quirbel: cannot make the settings folder %s: %s; the settings hold for this run only\n",
                              SettingsFolder.c_str(), Reason(err).c_str());
             }
             return {-1, err, OpenRefusal::None};
