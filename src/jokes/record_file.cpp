@@ -81,11 +81,11 @@ bool TakeUntil(RecordFile& file, std::string& text, char stop) {
 
 RecordFile::~RecordFile() { CloseRecords(*this); }
 
-void OpenRecords(RecordFile& file, const std::string& name) {
+void OpenRecords(RecordFile& file, const std::string& name, platform::LinkRule links) {
     CloseRecords(file);
-    int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw platform::FailureFromErrno(errno);
-    file.fd = fd;
+    const platform::OpenedFile opened = platform::OpenRegularFile(AT_FDCWD, name, O_RDONLY, links);
+    if (!opened.ok()) throw platform::FailureFromOpen(opened);
+    file.fd = opened.fd;
     file.buffer.resize(kBufferSize);
     file.pos = file.end = 0;
     file.eof = false;

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/safe_open.h"
+
 namespace jokes {
 
 // The collection's file name, in the program's folder or the user's data folder.
@@ -42,8 +44,11 @@ struct RecordFile {
     ~RecordFile();  // closes the file on every way out
 };
 
-// Opens a file named from the current directory; throws a platform::Failure.
-void OpenRecords(RecordFile& file, const std::string& name);
+// Opens a file named from the current directory; throws a platform::Failure, also when it is
+// no regular file (a FIFO or device, which is never waited for) or a link that is not to be
+// followed.
+void OpenRecords(RecordFile& file, const std::string& name,
+                 platform::LinkRule links = platform::LinkRule::FollowUnlessPlanted);
 void CloseRecords(RecordFile& file);
 // True when no record is left (only blank lines, or nothing, remain).
 bool AtEnd(RecordFile& file);
