@@ -1,4 +1,5 @@
-// The record reader of the joke collection: one file opened for reading, records taken
+// The collection's file format (its name, the most records the program takes, the stored
+// quote) and its record reader: one file opened for reading, records taken
 // one after another from its start. Counting, loading and the search all read through
 // it, so that joke n is the same text for all three.
 //
@@ -19,7 +20,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/safe_open.h"
+
 namespace jokes {
+
+// The collection's file name, in the program's folder or the user's data folder.
+inline const char* const kCollectionFile = "quirbl.dat";
+// The most records the program takes from a collection: one more is an overflow.
+inline constexpr int kMaxJokes = 32767;
+// The stored form of a double quote inside a joke.
+inline constexpr char kStoredQuote = '\x7f';
 
 struct RecordFile {
     int fd = -1;
@@ -34,8 +44,11 @@ struct RecordFile {
     ~RecordFile();  // closes the file on every way out
 };
 
-// Opens a file named from the current directory; throws a platform::Failure.
-void OpenRecords(RecordFile& file, const std::string& name);
+// Opens a file named from the current directory; throws a platform::Failure, also when it is
+// no regular file (a FIFO or device, which is never waited for) or a link that is not to be
+// followed.
+void OpenRecords(RecordFile& file, const std::string& name,
+                 platform::LinkRule links = platform::LinkRule::FollowUnlessPlanted);
 void CloseRecords(RecordFile& file);
 // True when no record is left (only blank lines, or nothing, remain).
 bool AtEnd(RecordFile& file);
@@ -49,8 +62,6 @@ std::string_view TakeRecordView(RecordFile& file, std::string& spill);
 void SkipRecord(RecordFile& file);
 // Passes over records as SkipRecord does, at most limit of them, and gives how many it
 // passed over: fewer only at the end of the file. Counting and loading pass through here.
-// The reader is left at the first byte of the next record (or at the end), where AtEnd
-// would leave it.
 int SkipRecords(RecordFile& file, int limit);
 // Passes over exactly count records, as loading and searching do on their way to a joke;
 // throws "Input past end of file" when fewer are left.
