@@ -5,11 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
-<<<<<<< HEAD
 #include <cstdio>
-#include <optional>
-=======
->>>>>>> main
 #include <random>
 #include <string>
 
@@ -72,22 +68,7 @@ void Count() {
 
 std::string CollectionPath() { return platform::InFolder(platform::CollectionFolder, kCollectionFile); }
 
-<<<<<<< HEAD
-void CountAhead() {
-    CountTakenAhead& ahead = Ahead();
-    ahead.Take();
-    try {
-        ahead.thread = std::thread([&ahead, path = CollectionPath()] {
-            try {
-                ahead.tally = TallyRecords(path);
-            } catch (...) {
-                // Counted again when asked, which reports what went wrong.
-            }
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: CountJokes counts as it always did.
-    }
-}
+namespace {
 
 // The folder the collection is read from: the user's own, or the program's (the current one).
 std::string CollectionFolderInUse() {
@@ -102,8 +83,8 @@ std::string CountFailure(const std::exception& e) {
     return e.what();
 }
 
-=======
->>>>>>> main
+}  // namespace
+
 void CountJokes() {
     try {
         Count();
