@@ -58,7 +58,7 @@ void Count() {
     // or rewritten meanwhile is noticed at the next command.
     struct stat s {};
     const FileState state = ::fstat(file.fd, &s) == 0 ? FileState(s) : FileState();
-    const int count = SkipRecords(file, kMaxJokes + 1);
+    const int count = PassRecords(file, kMaxJokes + 1);
     if (count > kMaxJokes) throw platform::Failure(platform::ErrorCode::Overflow);
     JokeCount = static_cast<int16_t>(count);
     Counted() = state;
@@ -118,7 +118,7 @@ void LoadJoke() {
     {
         RecordFile file;
         OpenRecords(file, CollectionPath());
-        PassOverRecords(file, CurrentJoke - 1);
+        PassRecordsExactly(file, CurrentJoke - 1);
         TakeRecord(file, joke);
     }
     ReplaceChar(joke, kStoredQuote, '"');

@@ -35,7 +35,7 @@ bool Fill(RecordFile& file) {
 }
 
 // Passes over the rest of the current line, its LF included.
-void SkipLine(RecordFile& file) {
+void PassLine(RecordFile& file) {
     while (Fill(file)) {
         const char* start = file.buffer.data() + file.pos;
         const void* lf = std::memchr(start, '\n', file.end - file.pos);
@@ -119,7 +119,7 @@ void TakeRecord(RecordFile& file, std::string& text) {
     } else {
         TakeUntil(file, text, ',');
     }
-    SkipLine(file);
+    PassLine(file);
 }
 
 std::string_view TakeRecordView(RecordFile& file, std::string& spill) {
@@ -143,29 +143,24 @@ std::string_view TakeRecordView(RecordFile& file, std::string& spill) {
     return spill;
 }
 
-void PassOverRecords(RecordFile& file, int count) {
-    if (SkipRecords(file, count) < count) throw platform::Failure(platform::ErrorCode::InputPastEnd);
+void PassRecordsExactly(RecordFile& file, int count) {
+    if (PassRecords(file, count) < count) throw platform::Failure(platform::ErrorCode::InputPastEnd);
 }
 
-void SkipRecord(RecordFile& file) {
-    if (AtEnd(file)) throw platform::Failure(platform::ErrorCode::InputPastEnd);
-    SkipLine(file);
-}
-
-int SkipRecords(RecordFile& file, int limit) {
-    // The records that lie whole in the buffer are passed over by the search's own skip, with
+int PassRecords(RecordFile& file, int limit) {
+    // The records that lie whole in the buffer are passed over by the search's own pass, with
     // the line end as both bytes it stops at; one that runs past the buffer a line at a time.
     int passed = 0;
     while (passed < limit) {
-        passed += SkipRecordsWithout(file, limit - passed, '\n', '\n');
+        passed += PassRecordsWithout(file, limit - passed, '\n', '\n');
         if (passed == limit || AtEnd(file)) break;
-        SkipLine(file);
+        PassLine(file);
         ++passed;
     }
     return passed;
 }
 
-int SkipRecordsWithout(RecordFile& file, int limit, char a, char b) {
+int PassRecordsWithout(RecordFile& file, int limit, char a, char b) {
     if (limit <= 0 || !Fill(file)) return 0;
     const char* data = file.buffer.data();
     const char* p = data + file.pos;

@@ -58,20 +58,19 @@ void TakeRecord(RecordFile& file, std::string& text);
 // reader's buffer: the view then points into the buffer and holds until the next call on
 // the file. Otherwise the record is taken into spill, and the view shows spill.
 std::string_view TakeRecordView(RecordFile& file, std::string& spill);
-// Passes over the next record without keeping it, as TakeRecord would.
-void SkipRecord(RecordFile& file);
-// Passes over records as SkipRecord does, at most limit of them, and gives how many it
-// passed over: fewer only at the end of the file. Counting and loading pass through here.
-int SkipRecords(RecordFile& file, int limit);
+// Passes over records without keeping them, each as TakeRecord would take it, at most limit
+// of them, and gives how many it passed over: fewer only at the end of the file. Counting
+// passes through here.
+int PassRecords(RecordFile& file, int limit);
 // Passes over exactly count records, as loading and searching do on their way to a joke;
 // throws "Input past end of file" when fewer are left.
-void PassOverRecords(RecordFile& file, int count);
-// Passes over records as SkipRecord does, at most limit of them, while their lines hold
+void PassRecordsExactly(RecordFile& file, int count);
+// Passes over records as PassRecords does, at most limit of them, while their lines hold
 // neither byte a nor byte b, and gives how many it passed over. It stops before a record
 // whose line holds one of the two, and before one that does not lie whole in the buffer:
-// that one is for the caller to take or skip. For a search that needs to look only at the
+// that one is for the caller to take or pass over. For a search that needs to look only at the
 // records that can hold its text.
-int SkipRecordsWithout(RecordFile& file, int limit, char a, char b);
+int PassRecordsWithout(RecordFile& file, int limit, char a, char b);
 
 // Reading the next record's field a byte at a time, for a reader that needs only its
 // start: BeginField (throws like TakeRecord when no record is left), then NextFieldByte

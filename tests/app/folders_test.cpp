@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "app/choose_folders.h"
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 #include "censor/censor.h"
 #include "platform/simulate.h"
 #include "platform/user_folders.h"
