@@ -320,7 +320,8 @@ class CupsServer:
 
         def done():
             log = self.root / "log" / f"cups-pdf-{QUEUE}_log"
-            finished = log.read_text(errors="replace").count("PDF creation successfully finished") \
+            # cups-pdf, run as root, keeps its log to root (a user with sudo reads it through sudo).
+            finished = harness.read_as_root(log).decode(errors="replace").count("PDF creation successfully finished") \
                 if log.exists() else 0
             return finished >= count and len(self.jobs("completed")) >= count and not self.jobs("not-completed")
 
