@@ -38,7 +38,8 @@ def pulseaudio():
     private = PRIVATE_PULSEAUDIO / "usr/bin/pulseaudio"
     if private.exists():
         modules = sorted(PRIVATE_PULSEAUDIO.glob("usr/lib/pulse-*/modules"))
-        libraries = ":".join(str(p) for p in sorted(PRIVATE_PULSEAUDIO.glob("usr/lib/*/pulseaudio")))
+        # The modules link helper libraries of the modules folder, and of libpulsecore's.
+        libraries = ":".join(str(p) for p in [*sorted(PRIVATE_PULSEAUDIO.glob("usr/lib/*/pulseaudio")), modules[0]])
         return [str(private), f"--dl-search-path={modules[0]}"], {"LD_LIBRARY_PATH": libraries}
     installed = shutil.which("pulseaudio")
     return ([installed], {}) if installed else None
