@@ -267,12 +267,14 @@ class CupsServer:
         return {"CUPS_SERVER": str(self.socket), "HOME": str(self.root)}
 
     def start(self):
-        for name in ("serverroot", "spool", "cache", "state", "log", "etc", "pdf-spool"):
+        for name in ("serverroot", "spool", "cache", "state", "log", "etc", "pdf-spool", "tmp"):
             (self.root / name).mkdir()
+        (self.root / "tmp").chmod(0o1777)  # the filters' temporary files (run as lp), kept out of /var/tmp
         (self.root / "cups-files.conf").write_text(
             f"ServerRoot {self.root}/serverroot\nRequestRoot {self.root}/spool\nCacheDir {self.root}/cache\n"
             f"StateDir {self.root}/state\nAccessLog {self.root}/log/access_log\nErrorLog {self.root}/log/error_log\n"
-            f"PageLog {self.root}/log/page_log\nPrintcap {self.root}/printcap\nSystemGroup root\n")
+            f"PageLog {self.root}/log/page_log\nPrintcap {self.root}/printcap\nTempDir {self.root}/tmp\n"
+            "SystemGroup root\n")
         (self.root / "cupsd.conf").write_text(
             f"Listen {self.socket}\nBrowsing No\nWebInterface No\nDefaultAuthType None\nLogLevel info\n"
             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
