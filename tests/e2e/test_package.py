@@ -362,6 +362,8 @@ class InstalledPackageTest(harness.QuirbelTestCase):
             folder.mkdir(mode=0o700)
         run(*root, "chown", "65534:65534", str(home), str(runtime))
         env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime), HOME=str(home))
+        for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME"):  # the user's are under the home given
+            env.pop(name, None)
         launcher = harness.spawn([*root, "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
                                    "gio", "launch", str(entry)], cwd=home, env=env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
