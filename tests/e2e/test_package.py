@@ -347,7 +347,8 @@ class InstalledPackageTest(harness.QuirbelTestCase):
         run(*root, "chown", "0:0", str(root_runtime))  # Qt takes a runtime folder of root's own only
         app = self.start(folder=Path("/usr/lib/quirbel"), env={"HOME": str(root_home),
                                                                "XDG_RUNTIME_DIR": str(root_runtime)},
-                         command=lambda folder: [*root, "/usr/games/quirbel"])
+                         command=lambda folder: [*root, "env", f"HOME={root_home}",
+                                                 f"XDG_RUNTIME_DIR={root_runtime}", "/usr/games/quirbel"])
         pass_the_first_run_warning(self)
         let_lawyer_through_with_sound(self, app, root_home / ".config/quirbel")
         self.assertEqual(set(os.listdir("/usr/lib/quirbel")), shipped)
@@ -365,7 +366,7 @@ class InstalledPackageTest(harness.QuirbelTestCase):
         for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME"):  # the user's are under the home given
             env.pop(name, None)
         launcher = harness.spawn([*root, "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                                   "gio", "launch", str(entry)], cwd=home, env=env,
+                                   "env", f"--chdir={home}", "gio", "launch", str(entry)], cwd=place, env=env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(harness.stop, launcher)
         box = self.read_box()
