@@ -86,8 +86,19 @@ class Scratch(unittest.TestCase):
 # files to keep as they were). Then: the status, a text the message holds, and the collection
 # folder's files after the run (the planted ones and, when a collection is written, "out.dat").
 
+def a_device(folder):
+    """A device to write to: as root, a null device of the case's own (so that a command that
+    replaced it would replace no device of the system's); else /dev/null, which only root could
+    replace."""
+    if os.geteuid() != 0:
+        return Path("/dev/null"), set()
+    os.mknod(folder / "null", 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+    return folder / "null", {"null"}
+
+
 def plant_device(t, folder, uid):
-    return ["--lines", "-o", "/dev/null", t.write(folder / "j.txt", b"joke one\n")], {}
+    device, kept = a_device(folder)
+    return ["--lines", "-o", device, t.write(folder / "j.txt", b"joke one\n")], kept
 
 
 def plant_fifo_output(t, folder, uid):
@@ -103,8 +114,9 @@ def plant_socket_output(t, folder, uid):
 
 
 def plant_link_to_device(t, folder, uid):
-    os.symlink("/dev/null", folder / "out.dat")
-    return ["--lines", "-o", folder / "out.dat", t.write(folder / "j.txt", b"joke one\n")], {"out.dat"}
+    device, kept = a_device(folder)
+    os.symlink(device, folder / "out.dat")
+    return ["--lines", "-o", folder / "out.dat", t.write(folder / "j.txt", b"joke one\n")], {"out.dat"} | kept
 
 
 def plant_fifo_source(t, folder, uid):
@@ -138,11 +150,11 @@ def planted_link(t, folder, uid):
 
 CASES = [
     # name, plant, status, message, folder after, shared sticky folder
-    ("output a device", plant_device, 1, "/dev/null: a device, not a collection file", {"j.txt"}, False),
+    ("output a device", plant_device, 1, "null: a device, not a collection file", {"null", "j.txt"}, False),
     ("output a named pipe", plant_fifo_output, 1, "fifo: a pipe, not a collection file", {"fifo", "j.txt"}, False),
     ("output a socket", plant_socket_output, 1, "sock: a socket, not a collection file", {"sock", "j.txt"}, False),
     ("output a link to a device", plant_link_to_device, 1, "out.dat: a device, not a collection file",
-     {"out.dat", "j.txt"}, False),
+     {"out.dat", "null", "j.txt"}, False),
     ("source a named pipe", plant_fifo_source, 1, "fifo: a pipe, not a text file", {"fifo", "out.dat"}, False),
     ("source a device", plant_device_source, 1, "/dev/zero: a device, not a text file", {"out.dat"}, False),
     ("source in UTF-16", plant_utf16, 1, "u16.txt: UTF-16 text", {"out.dat", "u16.txt"}, False),
@@ -158,7 +170,7 @@ class HostileFiles(Scratch):
         folder = self.folder(f"{name.replace(' ', '-')}-{uid}", mode=0o1777 if shared else 0o777)
         args, kept = plant(self, folder, uid)
         before = {n: fingerprint(folder / n) for n in kept}
-        devices = {"/dev/null": fingerprint("/dev/null"), "/dev/zero": fingerprint("/dev/zero")}
+        devices = {d: fingerprint(d) for d in ("/dev/null", "/dev/zero")}
         started = time.monotonic()
         result = run(args, uid=uid)
         err = result.stderr.decode()
@@ -209,17 +221,20 @@ class Streams(Scratch):
         self.assertIn("2 jokes written to standard output", result.stderr.decode())
         self.assertEqual(leftovers(self.root, {"j.txt"}), [])
 
-    def test_dev_stdout_as_a_pipe_is_refused_and_stays_a_link(self):
-        before = fingerprint("/dev/stdout")
+    def test_a_link_to_standard_output_as_a_pipe_is_refused_and_stays_a_link(self):
+        # As /dev/stdout is, made here: a command that replaced it replaces no file of the system's.
+        stdout = self.root / "stdout"
+        os.symlink("/proc/self/fd/1", stdout)
         source = self.write(self.root / "j.txt", b"joke one\n")
-        shell = subprocess.run(["bash", "-c", f'"{command()}" --lines -o /dev/stdout "{source}" | cat; '
+        shell = subprocess.run(["bash", "-c", f'"{command()}" --lines -o "{stdout}" "{source}" | cat; '
                                               'echo "status ${PIPESTATUS[0]}" >&2'],
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=20)
         err = shell.stderr.decode()
-        self.assertIn("/dev/stdout: a pipe, not a collection file (give -o - for standard output)", err)
+        self.assertIn("stdout: a pipe, not a collection file (give -o - for standard output)", err)
         self.assertIn("status 1", err)
         self.assertEqual(shell.stdout, b"")
-        self.assertEqual(fingerprint("/dev/stdout"), before)
+        self.assertEqual(os.readlink(stdout), "/proc/self/fd/1")
+        self.assertEqual(leftovers(self.root, {"stdout", "j.txt"}), [])
 
     def test_pipes_named_as_sources_are_read_to_their_end(self):
         out = self.root / "out.dat"
