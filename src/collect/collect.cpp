@@ -25,7 +25,6 @@
 #include "collect/sources.h"
 #include "collect/split.h"
 #include "collect/text_check.h"
-#include "jokes/jokes.h"
 #include "jokes/record_file.h"
 #include "jokes/record_writer.h"
 #include "platform/ansi.h"

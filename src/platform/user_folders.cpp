@@ -4,9 +4,20 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "platform/file_io.h"
 
 namespace platform {
+namespace {
+
+// Whether standard error has been told that the settings folder cannot be made.
+bool& ToldOfLostSettings() {
+    static bool told = false;
+    return told;
+}
+
+}  // namespace
 
 std::string HomeFolder(const std::string& homeVariable, const char* databaseHome) {
     if (!homeVariable.empty() && homeVariable[0] == '/') return homeVariable;
@@ -30,14 +41,27 @@ std::string InFolder(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : folder + "/" + name;
 }
 
-std::string SettingsFileToWrite(const std::string& name) {
-    if (SettingsFolder.empty() || MakeFolders(SettingsFolder) != 0) return name;
-    return InFolder(SettingsFolder, name);
+OpenedFile OpenSettingsFile(const std::string& name, int flags) {
+    if (!SettingsFolder.empty()) {
+        if (const int err = MakeFolders(SettingsFolder); err != 0) {
+            // Not the program's folder instead: that may be a system one, and the settings
+            // would not be read from there at the next start anyway.
+            if (!ToldOfLostSettings()) {
+                ToldOfLostSettings() = true;
+                std::fprintf(stderr,
+                             "quirbel: cannot make the settings folder %s: %s; the settings hold for this run only\n",
+                             SettingsFolder.c_str(), Reason(err).c_str());
+            }
+            return {-1, err, OpenRefusal::None};
+        }
+    }
+    return OpenRegularFile(AT_FDCWD, InFolder(SettingsFolder, name), flags, LinkRule::Refuse);
 }
 
 void ResetUserFolders() {
     SettingsFolder.clear();
     CollectionFolder.clear();
+    ToldOfLostSettings() = false;
 }
 
 }  // namespace platform

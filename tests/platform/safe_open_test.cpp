@@ -184,7 +184,8 @@ TEST(OpenRegularFile, FollowsNoLinkPlantedInASharedStickyFolder) {
         EXPECT_EQ(refused, c.planted);
         // Opened for writing by root, the planted link is not followed either.
         if (!*c.asUser) {
-            const platform::OpenedFile f = OpenRegularFile(folder, "f", O_WRONLY | O_TRUNC, LinkRule::FollowUnlessPlanted);
+            const platform::OpenedFile f =
+                OpenRegularFile(folder, "f", O_WRONLY | O_TRUNC, LinkRule::FollowUnlessPlanted);
             EXPECT_EQ(f.ok(), !c.planted);
             if (f.ok()) ::close(f.fd);
             if (!c.planted) dir.Write("victim", kVictim);
