@@ -293,6 +293,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSource{"TheOutputItself", "out.dat", "is the collection being written"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A missing source among Debian's fortune files: the message names the package that brings them.
+TEST(Sources, AMissingPathOfDebiansFortunesNamesItsPackage) {
+    ScratchDir dir;
+    const struct {
+        std::string source, message;
+    } cases[] = {
+        {"/usr/share/games/fortunes/no-such-fortunes",
+         "cannot read: No such file or directory (Debian's packages fortunes-min and fortunes put them there: "
+         "sudo apt install fortunes-min fortunes)"},
+        {"/usr/share/games/fortunes/de/no-such-fortunes",
+         "cannot read: No such file or directory (Debian's package fortunes-de puts them there: "
+         "sudo apt install fortunes-de)"},
+        {"/usr/share/games/fortunes-of-mine", "cannot read: No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        const Result r = Collect({"-o", "out.dat", c.source});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.source + ": " + c.message), std::string::npos) << r.err;
+    }
+}
+
 TEST(Output, NothingToWriteLeavesNoFile) {
     ScratchDir dir;
     dir.Write("source", "%\n \n%\n\xD0\x96\n");
