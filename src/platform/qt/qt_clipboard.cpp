@@ -8,6 +8,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 #include <memory>
@@ -15,11 +17,36 @@
 #include "platform/ansi.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
+#include "platform/qt/qt_window.h"
 #include "platform/qt/qt_x11.h"
 
 namespace platform {
+namespace {
+
+// A Wayland compositor takes a client's offer of the clipboard only while the client holds the
+// keyboard. A menu chosen from the keyboard holds it, and has just closed when its item's command
+// runs: the compositor gives the keyboard back to the window at once (sway, GNOME), or on the
+// next key event (KWin, which drops an offer made meanwhile). So the copy waits until the window
+// holds the keyboard again; input waits meanwhile, in order.
+constexpr int kKeyboardBackMs = 1000;
+
+void WaitForKeyboard() {
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    QWidget* window = qt::Window();
+    QWindow* wanted = window ? window->windowHandle() : nullptr;
+    if (!wanted || QGuiApplication::focusWindow() == wanted) return;
+    QEventLoop loop;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, [&loop, wanted](QWindow* now) {
+        if (now == wanted) loop.quit();
+    });
+    QTimer::singleShot(kKeyboardBackMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
 
 void ClipboardSetText(const std::string& text) {
+    WaitForKeyboard();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) throw Failure(ErrorCode::ClipboardUnavailable);
     const QString unicode = QString::fromStdString(Utf8FromAnsi(text));
