@@ -39,6 +39,9 @@ import harness
 from virtual_keyboard import EVDEV_NAMED, evdev_of_char
 
 HERE = Path(__file__).resolve().parent
+# A key is held as long as a typist holds one, so that its release comes after what its press did,
+# as a user's does: a menu opened (GNOME loses keys typed into a menu before it shows), or a menu
+# item chosen (KWin gives the keyboard back to the window only on the next key event, the release).
 KEY_HOLD = 0.05  # seconds
 Window = namedtuple("Window", "id title focused rect x11")
 
@@ -221,8 +224,13 @@ class Desktop:
         return proc
 
     def clipboard(self):
-        """The Wayland clipboard's bytes, or b"" when nobody holds it."""
-        result = subprocess.run(["wl-paste", "-n"], env=self.env, capture_output=True, timeout=5)
+        """The Wayland clipboard's bytes, or b"" when nobody holds it. KWin tells a clipboard reader
+        nothing at all while nobody holds it, where others say there is nothing: after a second
+        without an answer, nobody does."""
+        try:
+            result = subprocess.run(["wl-paste", "-n"], env=self.env, capture_output=True, timeout=1)
+        except subprocess.TimeoutExpired:
+            return b""
         return result.stdout if result.returncode == 0 else b""
 
     def clear_clipboard(self):
@@ -347,15 +355,34 @@ class Gnome(Desktop):
         syms = [keysym(m) for m in modifiers] + [keysym(name)]
         for sym in syms:
             self._remote_call("NotifyKeyboardKeysym", "ub", sym, True)
+        time.sleep(KEY_HOLD)
         for sym in reversed(syms):
             self._remote_call("NotifyKeyboardKeysym", "ub", sym, False)
 
     def click(self, x, y):
-        self.eval(f"global.stage.get_context().get_backend().get_default_seat().warp_pointer({x}, {y})"
-                  if self.release >= 45 else
-                  f"imports.gi.Clutter.get_default_backend().get_default_seat().warp_pointer({x}, {y})")
-        for pressed in (True, False):
+        # The pointer is put beside the point, then moved onto it: a move tells the window under it.
+        seat = ("global.stage.get_context().get_backend().get_default_seat()" if self.release >= 45 else
+                "imports.gi.Clutter.get_default_backend().get_default_seat()")
+        self.eval(f"{seat}.warp_pointer({x - 1}, {y})")
+        self._remote_call("NotifyPointerMotionRelative", "dd", 1.0, 0.0)
+        for pressed in (True, False):  # a press held as a user holds it, after the pointer came to rest
+            time.sleep(KEY_HOLD)
             self._remote_call("NotifyPointerButton", "ib", 0x110, pressed)
+
+    def clipboard(self):
+        """The clipboard as the shell reads it. (wl-paste takes the keyboard for a moment under GNOME,
+        which offers no clipboard interface to a client without a window: keys typed meanwhile are
+        lost.)"""
+        token = uuid.uuid4().hex
+        self.eval("imports.gi.St.Clipboard.get_default().get_text(imports.gi.St.ClipboardType.CLIPBOARD, "
+                  f"(clipboard, text) => {{ global._quirbelClipboard = ['{token}', text]; }})")
+        text = harness.wait_for(lambda: (lambda got: got and got[0] == token and got[1:])(
+            self.eval("global._quirbelClipboard || null")), 5, what="the shell to read the clipboard")[0]
+        return (text or "").encode()
+
+    def clear_clipboard(self):
+        self.eval("imports.gi.St.Clipboard.get_default().set_text(imports.gi.St.ClipboardType.CLIPBOARD, '')")
+        harness.wait_for(lambda: self.clipboard() == b"", 5, what="the clipboard to be empty")
 
     def activate(self, wid):
         self.eval(f"global.get_window_actors().map(a => a.meta_window).find(w => String(w.get_id()) === '{wid}')"
@@ -454,8 +481,10 @@ class KWin(Desktop):
 
             def printed():
                 for line in self.log(self._log_name).splitlines():
-                    if marker in line and "js:" in line:
-                        return [line.split(marker + " ", 1)[1]]
+                    if f"js: {marker} " in line:
+                        return [line.split(f"js: {marker} ", 1)[1]]
+                    if script.name in line and "rror" in line:
+                        raise RuntimeError(f"KWin's script failed: {line}")
                 return None
 
             out = harness.wait_for(printed, 5, what="KWin's script to answer")[0]
@@ -484,9 +513,6 @@ class KWin(Desktop):
             code, shifted = evdev_of_char(name)
         held = [EVDEV_NAMED[m] for m in modifiers] + ([EVDEV_NAMED["shift"]] if shifted else [])
         self.request(keys=[[c, True] for c in held] + [[code, True]])
-        # KWin gives the keyboard to a window only on input: after a menu that held it has closed, the
-        # next key event does. A key is held as long as a typist holds one, so that its release comes
-        # after what its press did (a menu item chosen), as a user's does.
         time.sleep(KEY_HOLD)
         self.request(keys=[[code, False]] + [[c, False] for c in reversed(held)])
 

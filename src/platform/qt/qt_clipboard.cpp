@@ -25,19 +25,28 @@ namespace {
 
 // A Wayland compositor takes a client's offer of the clipboard only while the client holds the
 // keyboard. A menu chosen from the keyboard holds it, and has just closed when its item's command
-// runs: the compositor gives the keyboard back to the window at once (sway, GNOME), or on the
-// next key event (KWin, which drops an offer made meanwhile). So the copy waits until the window
-// holds the keyboard again; input waits meanwhile, in order.
-constexpr int kKeyboardBackMs = 1000;
+// runs: the compositor gives the keyboard back to the window at once (sway, GNOME), or only on the
+// next key event (KWin, which drops an offer made while no one holds the keyboard). So the copy
+// waits for the compositor's answer to the menu's closing: when the keyboard goes to no one, until
+// the window holds it again; when nothing happens for a moment, not longer. Input waits meanwhile.
+constexpr int kMenuClosedMs = 250;
+constexpr int kKeyboardBackMs = 1500;
 
 void WaitForKeyboard() {
     if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
     QWidget* window = qt::Window();
     QWindow* wanted = window ? window->windowHandle() : nullptr;
-    if (!wanted || QGuiApplication::focusWindow() == wanted) return;
+    if (!wanted) return;
     QEventLoop loop;
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, [&loop, wanted](QWindow* now) {
-        if (now == wanted) loop.quit();
+    bool lost = QGuiApplication::focusWindow() == nullptr;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, [&loop, &lost, wanted](QWindow* now) {
+        if (!now)
+            lost = true;
+        else if (now == wanted && lost)
+            loop.quit();
+    });
+    QTimer::singleShot(kMenuClosedMs, &loop, [&loop, &lost] {
+        if (!lost) loop.quit();
     });
     QTimer::singleShot(kKeyboardBackMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
