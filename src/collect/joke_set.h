@@ -1,7 +1,7 @@
 // The jokes a collection holds, to know a repeat: a table of their hashes, small enough for
 // the processor's caches. The texts themselves stay where they already are (the new
-// collection's own bytes, mostly), so a run copies no joke twice and fills no memory with
-// them; only a joke whose hash is one of the table's is ever compared with a kept text.
+// collection's own bytes, mostly), so a run fills no memory with a copy of them; only a joke
+// whose hash is one of the table's is ever compared with a kept text.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +16,7 @@ public:
     // Room for this many entries from the start; the table grows as it fills.
     explicit JokeSet(size_t expected);
 
+    // The same on every processor.
     static uint64_t Hash(std::string_view text);
     // Whether a kept text has this hash and, by same(where, length), this text: where and
     // length are as given to Insert. hash is Hash(text).
@@ -31,7 +32,6 @@ public:
     }
     // A text not in the set yet, of this hash and length, found again by where.
     void Insert(uint64_t hash, uint64_t where, size_t length);
-    size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {

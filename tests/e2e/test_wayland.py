@@ -23,8 +23,6 @@ def skip_without_rig(case, *extra):
     missing = wayland.missing_tools(*extra)
     if missing:
         case.skipTest("the Wayland rig needs " + ", ".join(missing))
-    if os.geteuid() != 0:
-        case.skipTest("sway runs as nobody, which only root can start it as")
 
 
 def qt_platforms_folder():
@@ -115,9 +113,15 @@ class SessionTest(harness.QuirbelTestCase):
             if "wayland" not in plugin.name:  # copies: a link would lead back into the folder it hides
                 shutil.copy2(plugin, shown)
         unsetting = [a for name in unset for a in ("-u", name)]
-        return lambda folder: ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+        # The mount namespace needs root: a user who is not root makes it through sudo, and runs the
+        # program in it as themself again.
+        root = harness.as_root()
+        if root is None:
+            self.skipTest("hiding Qt's Wayland plugin takes a mount namespace: run as root, or as a user with sudo")
+        back = ["setpriv", f"--reuid={os.getuid()}", f"--regid={os.getgid()}", "--init-groups"] if root else []
+        return lambda folder: [*root, "unshare", "--mount", "--propagation", "private", "sh", "-c",
                                'mount --bind "$1" "$2" && shift 2 && exec "$@"', "sh", str(shown), str(platforms),
-                               "env", *unsetting, str(folder / "quirbel")]
+                               *back, "env", *unsetting, str(folder / "quirbel")]
 
     def shell_of(self, title):
         wid = self.x.wait_window(title)
