@@ -18,6 +18,9 @@ TEST_RUN_PACKAGES = xvfb openbox xdotool xclip x11-utils x11-xserver-utils image
 # To test it in a Wayland session too: headless sway with XWayland, its keyboard, clipboard,
 # screenshots and clipboard manager, and Qt's Wayland plugin.
 WAYLAND_TEST_PACKAGES = sway wl-clipboard grim xwayland x11-xserver-utils clipman qt6-wayland
+# The two big desktops' compositors, headless: GNOME Shell (keys through mutter's D-Bus interface,
+# reached with GLib's bindings) and KDE Plasma's KWin.
+DESKTOP_TEST_PACKAGES = gnome-shell kwin-wayland kwin-style-breeze dbus-daemon python3-gi gir1.2-glib-2.0
 # To fuzz the file readers with libFuzzer.
 FUZZ_PACKAGES = clang libclang-rt-dev
 # To build the Debian package and check it as Debian does.
@@ -60,7 +63,7 @@ PRIVATE_PULSEAUDIO = build/private-pulseaudio
 deps: build-deps
 ifeq ($(NO_DEPS),)
 	@tools/install-packages $(TEST_RUN_PACKAGES) $(FUZZ_PACKAGES) $(PACKAGE_PACKAGES)
-	@tools/install-packages --no-recommends $(WAYLAND_TEST_PACKAGES)
+	@tools/install-packages --no-recommends $(WAYLAND_TEST_PACKAGES) $(DESKTOP_TEST_PACKAGES)
 	@tools/install-packages --no-recommends $(YARDSTICK_PACKAGES) $(FORTUNE_PACKAGES) $(MANUAL_PACKAGES)
 	@tools/private-pulseaudio $(PRIVATE_PULSEAUDIO)
 endif
