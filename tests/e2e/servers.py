@@ -22,7 +22,11 @@ import time
 from collections import namedtuple
 from pathlib import Path
 
-import harness
+# A test file imports it beside the harness; bench/ as tests.e2e.servers.
+if __package__:
+    from . import harness
+else:
+    import harness
 
 Sound = namedtuple("Sound", "seconds rms peak frequency")
 

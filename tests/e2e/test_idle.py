@@ -20,9 +20,9 @@ class IdleTest(harness.QuirbelTestCase):
         last, calm_since = harness.context_switches(pid), time.monotonic()
         while True:
             time.sleep(0.25)
-            now, count = time.monotonic(), harness.context_switches(pid)
-            if count != last:
-                last, calm_since = count, now
+            now = time.monotonic()
+            if harness.context_switches(pid, since=last):
+                last, calm_since = harness.context_switches(pid), now
             elif now - calm_since >= QUIET:
                 return calm_since - since
             self.assertLess(now - since, limit + QUIET, f"still waking {limit:.0f} s after the last input")
@@ -35,7 +35,7 @@ class IdleTest(harness.QuirbelTestCase):
         # Blinking, at first: the caret's timer wakes the program twice a second.
         before = harness.context_switches(pid)
         time.sleep(2)
-        self.assertGreater(harness.context_switches(pid), before, "no wake-up while the caret blinks")
+        self.assertGreater(harness.context_switches(pid, since=before), 0, "no wake-up while the caret blinks")
         rested = self.quiet_from(pid, started, REST_AFTER + 3)
         self.assertGreater(rested, REST_AFTER - 3, "the caret stopped long before ten seconds")
         # A key: blinking again, then at rest again ten seconds later.
@@ -44,7 +44,7 @@ class IdleTest(harness.QuirbelTestCase):
         time.sleep(2)
         woke = harness.context_switches(pid)
         time.sleep(2)
-        self.assertGreater(harness.context_switches(pid), woke, "the caret did not blink again after a key")
+        self.assertGreater(harness.context_switches(pid, since=woke), 0, "the caret did not blink again after a key")
         rested = self.quiet_from(pid, pressed, REST_AFTER + 3)
         self.assertGreater(rested, REST_AFTER - 3)
         self.exit(app)
