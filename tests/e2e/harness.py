@@ -280,6 +280,40 @@ def remove_temp(root):
         _scratch.remove(root)
 
 
+# Where Debian puts the administrator's commands (cupsd, lpadmin), which a user's PATH leaves out.
+SYSTEM_PATH = "/usr/local/sbin:/usr/sbin:/sbin"
+
+
+def find_tool(name):
+    """The path of a command: on PATH, or in the administrator's folders; None when it is in neither."""
+    return shutil.which(name) or shutil.which(name, path=SYSTEM_PATH)
+
+
+_root_prefix = []
+
+
+def as_root():
+    """The command prefix that runs a command as root, keeping the environment: none for root, sudo
+    for a user who may use it without being asked for a password (the developer with sudo that
+    the README speaks of); None for anyone else."""
+    if os.geteuid() == 0:
+        return []
+    if not _root_prefix:
+        may = shutil.which("sudo") and subprocess.run(["sudo", "-n", "true"], stdin=subprocess.DEVNULL,
+                                                      capture_output=True).returncode == 0
+        _root_prefix.append(["sudo", "-n", "--preserve-env", "--"] if may else None)
+    return _root_prefix[0]
+
+
+def remove_as_root(path):
+    """Removes a folder that something run as root has written into (a user cannot remove root's files)."""
+    root = as_root()
+    if root:
+        subprocess.run([*root, "rm", "-rf", "--one-file-system", str(path)], stdin=subprocess.DEVNULL,
+                       capture_output=True)
+    shutil.rmtree(path, ignore_errors=True)
+
+
 def spawn_announcing(make_args, what, on_start=None, **popen):
     """Starts a process that writes one line to a descriptor it is given (Xvfb's -displayfd,
     dbus-daemon's --print-address) and waits for that line: make_args(fd) gives the command line.
