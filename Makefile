@@ -68,8 +68,9 @@ ifeq ($(NO_DEPS),)
 	@tools/private-pulseaudio $(PRIVATE_PULSEAUDIO)
 endif
 
+# Each build is a preset of CMakePresets.json, in the folder given here.
 build: build-deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --preset default -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The program alone, in a build of its own without the tests (the one make install installs
@@ -77,7 +78,7 @@ build: build-deps
 PROGRAM_BUILD ?= build-program
 .PHONY: program
 program: build-deps-no-tests
-	cmake -S . -B $(PROGRAM_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRBEL_TESTS=OFF
+	cmake --preset program -B $(PROGRAM_BUILD)
 	cmake --build $(PROGRAM_BUILD) -j $(JOBS)
 
 run: program
@@ -97,14 +98,12 @@ test: deps build
 # in a build of its own: any report fails its test. tests/reliability/lsan.supp names the
 # system libraries whose leaks are not the program's.
 ASAN_BUILD ?= build-asan
-SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/reliability/lsan.supp \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: test-sanitizers fuzz
 test-sanitizers: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS=$(SANITIZE)" \
-	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+	cmake --preset sanitizers -B $(ASAN_BUILD)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
