@@ -14,7 +14,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/app_fixture.h"
+#include "support/app_fixture.h"
 #include "censor/censor.h"
 #include "platform/simulate.h"
 #include "platform/user_folders.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/app_fixture.h"
+#include "support/app_fixture.h"
 #include "platform/simulate.h"
 
 namespace {
