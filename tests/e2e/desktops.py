@@ -384,6 +384,17 @@ class Gnome(Desktop):
         self.eval("imports.gi.St.Clipboard.get_default().set_text(imports.gi.St.ClipboardType.CLIPBOARD, '')")
         harness.wait_for(lambda: self.clipboard() == b"", 5, what="the clipboard to be empty")
 
+    def watch_maps(self):
+        """Starts noting the moment each new window first shows (its first frame drawn), for maps()."""
+        self.eval("(() => { global._quirbelMaps = []; global.display.connect('window-created', (display, w) => {"
+                  " const actor = w.get_compositor_private(); const id = actor.connect('first-frame', () => {"
+                  " global._quirbelMaps.push([imports.gi.GLib.get_monotonic_time(), w.get_title()]);"
+                  " actor.disconnect(id); }); }); return true; })()")
+
+    def maps(self):
+        """(CLOCK_MONOTONIC seconds, title) of the windows shown since the last call."""
+        return [(micros / 1e6, title) for micros, title in self.eval("global._quirbelMaps.splice(0)")]
+
     def activate(self, wid):
         self.eval(f"global.get_window_actors().map(a => a.meta_window).find(w => String(w.get_id()) === '{wid}')"
                   ".activate(global.get_current_time())")
@@ -505,6 +516,26 @@ class KWin(Desktop):
             "            w.windowId ? w.windowId : null]); }\n"
             "PRINT(out));")
         return [Window(i, t, f, harness.Rect(*r), x or None) for i, t, f, r, x in found]
+
+    def watch_maps(self):
+        """Starts noting the moment KWin takes each new window in (mapped), for maps(): a script that
+        stays loaded and prints each one."""
+        added = "workspace.windowAdded" if self.release >= 6 else "workspace.clientAdded"
+        script = self.root / "maps.js"
+        script.write_text(f"{added}.connect(function (w) {{ print('QUIRBELMAP ' + Date.now() + ' ' + w.caption); }});\n")
+        script.chmod(0o644)
+        self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript", "ss", str(script), "rig-maps")
+        self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "start")
+        self._maps_seen = 0
+
+    def maps(self):
+        """(CLOCK_MONOTONIC seconds, title) of the windows taken in since the last call (KWin's clock
+        is the wall clock, in milliseconds: converted here)."""
+        lines = [line.split("js: QUIRBELMAP ", 1)[1] for line in self.log(self._log_name).splitlines()
+                 if "js: QUIRBELMAP " in line]
+        new, self._maps_seen = lines[self._maps_seen:], len(lines)
+        offset = time.monotonic() - time.time()
+        return [(int(ms) / 1e3 + offset, title) for ms, _, title in (line.partition(" ") for line in new)]
 
     def press(self, name, modifiers):
         if name in EVDEV_NAMED:
