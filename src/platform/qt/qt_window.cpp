@@ -19,8 +19,11 @@
 // need not be the X screen's.
 #include "platform/qt/qt_window.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -41,6 +44,7 @@
 #include <optional>
 
 #include "platform/ansi.h"
+#include "platform/safe_open.h"
 #include "platform/handlers.h"
 #include "platform/qt/qt_x11.h"
 
@@ -269,8 +273,16 @@ namespace {
 // The window's icon, read as the format its name ends with. QIcon(file) would first ask every
 // image plugin installed whether it reads the file, loading each of them: about a
 // millisecond of start-up, for a picture of 32 by 32 pixels.
+// Only a regular file is read: a FIFO put in its place would hold up the start for good.
 QIcon IconFromFile(const QString& file) {
-    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+    const OpenedFile opened =
+        OpenRegularFile(AT_FDCWD, QFile::encodeName(file).toStdString(), O_RDONLY, LinkRule::FollowUnlessPlanted);
+    QFile picture;
+    if (!opened.ok() || !picture.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (opened.ok()) ::close(opened.fd);
+        return QIcon();
+    }
+    QImageReader reader(&picture, QFileInfo(file).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
