@@ -112,7 +112,7 @@ test-sanitizers: deps
 # seed FUZZ_SEED, the same inputs at every run, so that a failure reproduces; fuzz gives
 # each target FUZZ_SECONDS of fuzzing that goes on from what earlier runs found.
 FUZZ_BUILD ?= build-fuzz
-FUZZ_TEST_RUNS ?= 20000
+FUZZ_TEST_RUNS ?= 60000
 FUZZ_SEED ?= 1
 FUZZ_SECONDS ?= 300
 fuzz: deps

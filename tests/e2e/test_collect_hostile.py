@@ -86,18 +86,21 @@ class Scratch(unittest.TestCase):
 # files to keep as they were). Then: the status, a text the message holds, and the collection
 # folder's files after the run (the planted ones and, when a collection is written, "out.dat").
 
-def a_device(folder):
+def a_device(t, folder):
     """A device to write to: as root, a null device of the case's own (so that a command that
     replaced it would replace no device of the system's); else /dev/null, which only root could
     replace."""
     if os.geteuid() != 0:
         return Path("/dev/null"), set()
-    os.mknod(folder / "null", 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+    try:
+        os.mknod(folder / "null", 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+    except OSError as e:
+        t.skipTest(f"cannot make a device node here ({e.strerror})")
     return folder / "null", {"null"}
 
 
 def plant_device(t, folder, uid):
-    device, kept = a_device(folder)
+    device, kept = a_device(t, folder)
     return ["--lines", "-o", device, t.write(folder / "j.txt", b"joke one\n")], kept
 
 
@@ -114,7 +117,7 @@ def plant_socket_output(t, folder, uid):
 
 
 def plant_link_to_device(t, folder, uid):
-    device, kept = a_device(folder)
+    device, kept = a_device(t, folder)
     os.symlink(device, folder / "out.dat")
     return ["--lines", "-o", folder / "out.dat", t.write(folder / "j.txt", b"joke one\n")], {"out.dat"} | kept
 

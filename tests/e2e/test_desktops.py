@@ -10,12 +10,9 @@ and the menu bar, centred, frame and all). Each flow is a subtest; the table of 
 Run one desktop with: test_desktops.py --program-dir build/quirbel GnomeTest (or KdeTest).
 """
 
-import unittest
-
 import desktops
 import harness
-from flows import ZEBRA, MainFlows, display_corner
-from harness import MAIN_TITLE
+from flows import MainFlows, display_corner
 
 DESIGN_OUTER_HEIGHT = 4056  # twips
 TWIPS_PER_INCH = 1440
@@ -24,7 +21,6 @@ SLACK = 2  # pixels: the program's rounding of the frame and of the menu bar
 
 class DesktopTest(MainFlows):
     rig = None  # the desktop's class in desktops.py
-    fits_late_frame = True  # whether the X window manager tells the frame before the window is mapped
 
     def display_server(self):
         reason = dict(desktops.rigs())[self.rig]
@@ -46,8 +42,7 @@ class DesktopTest(MainFlows):
         release = f"{desktop.name} {desktop.release}"
         modes = [("native", self.native, {"QT_QPA_PLATFORM": ""}, self.check_native_window,
                   lambda wid: self.native.geometry(wid)),
-                 ("XWayland", self.xwayland, {"QT_QPA_PLATFORM": "xcb"},
-                  self.check_outer_rectangle if self.fits_late_frame else self.check_width,
+                 ("XWayland", self.xwayland, {"QT_QPA_PLATFORM": "xcb"}, self.check_outer_rectangle,
                   lambda wid: self.xwayland.geometry(wid))]
         table = []
         for mode, display, env, check_window, frame_of in modes:
@@ -74,13 +69,6 @@ class DesktopTest(MainFlows):
         frame = self.x.geometry(wid)
         print(f"\n{self.x.desktop.name} native: window frame {frame}", flush=True)
         self.assertEqual(frame.width, self.x.width // 2, frame)
-
-    def check_width(self, wid):
-        """Half the screen wide, the frame's borders and all (the height: see the test of its own)."""
-        client = self.x.geometry(wid)
-        left, right, top, bottom = self.x.frame_extents(wid)
-        print(f"\n{self.x.desktop.name} XWayland: client {client}, frame {(left, right, top, bottom)}", flush=True)
-        self.assertEqual(client.width + left + right, self.x.width // 2)
 
     def check_outer_rectangle(self, wid):
         """An X client places itself: the outer rectangle of the rule, centred on the screen."""
@@ -120,18 +108,6 @@ class GnomeTest(DesktopTest, harness.QuirbelTestCase):
 
 class KdeTest(DesktopTest, harness.QuirbelTestCase):
     rig = desktops.KWin
-    fits_late_frame = False
-
-    # KWin answers no question about the frame before the window is mapped, and sets it only then;
-    # the program does not fit the window again once it is known: too tall, above the centre.
-    @unittest.expectedFailure
-    def test_the_window_is_fitted_to_the_frame_kwin_tells_after_mapping(self):
-        self.x = self.xwayland
-        app = self.start(files={"quirbl.dat": harness.collection(ZEBRA)}, env={"QT_QPA_PLATFORM": "xcb"})
-        main = self.x.wait_window(MAIN_TITLE)
-        self.wait_active(main)
-        self.check_outer_rectangle(main)
-        self.exit(app)
 
 
 if __name__ == "__main__":
