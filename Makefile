@@ -18,6 +18,9 @@ TEST_RUN_PACKAGES = xvfb openbox xdotool xclip x11-utils x11-xserver-utils image
 # To test it in a Wayland session too: headless sway with XWayland, its keyboard, clipboard,
 # screenshots and clipboard manager, and Qt's Wayland plugin.
 WAYLAND_TEST_PACKAGES = sway wl-clipboard grim xwayland x11-xserver-utils clipman qt6-wayland
+# The two big desktops' compositors, headless: GNOME Shell (keys through mutter's D-Bus interface,
+# reached with GLib's bindings) and KDE Plasma's KWin.
+DESKTOP_TEST_PACKAGES = gnome-shell kwin-wayland kwin-style-breeze dbus-daemon python3-gi gir1.2-glib-2.0
 # To fuzz the file readers with libFuzzer.
 FUZZ_PACKAGES = clang libclang-rt-dev
 # To build the Debian package and check it as Debian does.
@@ -60,13 +63,14 @@ PRIVATE_PULSEAUDIO = build/private-pulseaudio
 deps: build-deps
 ifeq ($(NO_DEPS),)
 	@tools/install-packages $(TEST_RUN_PACKAGES) $(FUZZ_PACKAGES) $(PACKAGE_PACKAGES)
-	@tools/install-packages --no-recommends $(WAYLAND_TEST_PACKAGES)
+	@tools/install-packages --no-recommends $(WAYLAND_TEST_PACKAGES) $(DESKTOP_TEST_PACKAGES)
 	@tools/install-packages --no-recommends $(YARDSTICK_PACKAGES) $(FORTUNE_PACKAGES) $(MANUAL_PACKAGES)
 	@tools/private-pulseaudio $(PRIVATE_PULSEAUDIO)
 endif
 
+# Each build is a preset of CMakePresets.json, in the folder given here.
 build: build-deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --preset default -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The program alone, in a build of its own without the tests (the one make install installs
@@ -74,7 +78,7 @@ build: build-deps
 PROGRAM_BUILD ?= build-program
 .PHONY: program
 program: build-deps-no-tests
-	cmake -S . -B $(PROGRAM_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRBEL_TESTS=OFF
+	cmake --preset program -B $(PROGRAM_BUILD)
 	cmake --build $(PROGRAM_BUILD) -j $(JOBS)
 
 run: program
@@ -94,14 +98,12 @@ test: deps build
 # in a build of its own: any report fails its test. tests/reliability/lsan.supp names the
 # system libraries whose leaks are not the program's.
 ASAN_BUILD ?= build-asan
-SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/reliability/lsan.supp \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: test-sanitizers fuzz
 test-sanitizers: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS=$(SANITIZE)" \
-	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+	cmake --preset sanitizers -B $(ASAN_BUILD)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
@@ -110,7 +112,7 @@ test-sanitizers: deps
 # seed FUZZ_SEED, the same inputs at every run, so that a failure reproduces; fuzz gives
 # each target FUZZ_SECONDS of fuzzing that goes on from what earlier runs found.
 FUZZ_BUILD ?= build-fuzz
-FUZZ_TEST_RUNS ?= 20000
+FUZZ_TEST_RUNS ?= 60000
 FUZZ_SEED ?= 1
 FUZZ_SECONDS ?= 300
 fuzz: deps

@@ -319,7 +319,7 @@ def one_start(x, watcher, exe, title, cwd, env, timeout=20):
 
 
 def run_startups(build, work, folders, runs):
-    import servers
+    from tests.e2e import servers
 
     one = folders["one"] / "quirbl.dat"
     laughing = program_folder(build, work, "one-sound", one, sound=True) / "quirbel"
@@ -360,6 +360,89 @@ def run_startups(build, work, folders, runs):
             {n: statistics.median(v) for n, v in rss.items()})
 
 
+def run_desktop_startups(build, work, folders, runs):
+    """Start-up to a shown window natively under each desktop of tests/e2e/desktops.py that this
+    machine has (GNOME Shell, KWin), Quirbel with the big collection beside the minimal Qt window,
+    taking turns, runs each: from just before the exec to the moment the compositor notes the
+    window (GNOME: its first frame drawn; KWin: the window taken in). Medians, by desktop."""
+    sys.path.insert(0, str(REPO / "tests" / "e2e"))
+    import desktops
+
+    variants = [("minimal", build / "bench" / "minimal_qt_window", MINIMAL_TITLE),
+                ("big", program_folder(build, work, "desktop-big", folders["big"] / "quirbl.dat") / "quirbel",
+                 MAIN_TITLE)]
+    found = {}
+    for rig, reason in desktops.rigs():
+        if reason:
+            log(f"start-up under {rig.name}: left out, {reason}")
+            continue
+        desktop = rig()
+        try:
+            label = f"{desktop.name} {desktop.release}"
+            log(f"start-up under {label}, natively: {runs} runs each, taking turns")
+            desktop.watch_maps()
+            runtime = work / f"runtime-{rig.__name__}"
+            runtime.mkdir(mode=0o700)
+            env = dict(desktop.env, QT_QPA_PLATFORM="wayland", XDG_RUNTIME_DIR=str(runtime))
+            times = {name: [] for name, *_ in variants}
+
+            def one(exe, title):
+                time.sleep(SETTLE)
+                desktop.maps()  # earlier starts' windows
+                t0 = time.monotonic()
+                proc = subprocess.Popen([str(exe)], cwd=work, env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, start_new_session=True)
+                try:
+                    shown = harness.wait_for(lambda: [m for m, t in desktop.maps() if t == title], 20,
+                                             interval=0.02, what=f"{title!r} under {label}")
+                    return shown[0] - t0
+                finally:
+                    proc.terminate()
+                    proc.wait(5)
+
+            for _, exe, title in variants:  # once each first, to fill the page cache
+                one(exe, title)
+            turns = random.Random(RANDOM_SEED)
+            for _ in range(runs):
+                for name, exe, title in turns.sample(variants, len(variants)):
+                    times[name].append(one(exe, title))
+            found[label] = {name: statistics.median(v) for name, v in times.items()}
+        finally:
+            desktop.close()
+    return found
+
+
+IDLE_REST = 11.0    # seconds after the window maps: the caret rests 10 s after the last input
+IDLE_WINDOW = 30.0  # seconds counted
+
+
+def run_idle(build, work, folders):
+    """Context switches of every thread in IDLE_WINDOW seconds left alone, IDLE_REST seconds after
+    the window mapped: Quirbel with the big collection and the minimal Qt window, each alone on
+    the server, so that each has the focus as a user's window has."""
+    log(f"idle: {IDLE_WINDOW:.0f} s without input, {IDLE_REST:.0f} s after the windows map")
+    runtime = work / "runtime-idle"
+    runtime.mkdir(mode=0o700, exist_ok=True)
+    programs = [("quirbel", program_folder(build, work, "idle", folders["big"] / "quirbl.dat") / "quirbel",
+                 MAIN_TITLE), ("minimal", build / "bench" / "minimal_qt_window", MINIMAL_TITLE)]
+    switches = {}
+    with harness.XServer(1024, 768) as x:
+        env = dict(x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
+        for name, exe, title in programs:
+            proc = subprocess.Popen([str(exe)], cwd=work, env=env, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL, start_new_session=True)
+            try:
+                x.wait_window(title, timeout=20)
+                time.sleep(IDLE_REST)
+                first = harness.context_switches(proc.pid)
+                time.sleep(IDLE_WINDOW)
+                switches[name] = harness.context_switches(proc.pid, since=first)
+            finally:
+                proc.kill()
+                proc.wait()
+    return switches
+
+
 # ---- The table ----
 
 def ms(seconds):
@@ -390,7 +473,7 @@ def machine():
     return f"{cpu}, {os.cpu_count()} cores, Linux {platform.release()}"
 
 
-def table(inp, whole, start, rss, size, collect=None, speed=None):
+def table(inp, whole, start, rss, size, collect=None, speed=None, idle=None, desktop=None):
     rows = []
     start_cost = whole["true"][0]
 
@@ -435,6 +518,15 @@ def table(inp, whole, start, rss, size, collect=None, speed=None):
         rows.append([f"Peak RSS, {BIG_COUNT:,} jokes", mib(rss["big"]), "minimal Qt window", mib(rss["minimal"]),
                      f"{rss['big'] / rss['minimal']:.2f} x", "", "≤ 1.15 x",
                      verdict(rss["big"] <= 1.15 * rss["minimal"])])
+    for label, figures in (desktop or {}).items():
+        ratio = figures["big"] / figures["minimal"]
+        rows.append([f"Start-up to shown window, {label}, native, {BIG_COUNT:,} jokes", ms(figures["big"]),
+                     "minimal Qt window, the same", ms(figures["minimal"]), f"{ratio:.3f} x",
+                     f"{(figures['big'] - figures['minimal']) * 1e3:+.1f} ms", "≤ 1.15 x", verdict(ratio <= 1.15)])
+    if idle:
+        rows.append([f"Context switches in {IDLE_WINDOW:.0f} s idle, {BIG_COUNT:,} jokes", str(idle["quirbel"]),
+                     "minimal Qt window", str(idle["minimal"]), f"{idle['quirbel'] - idle['minimal']:+d}", "",
+                     "the same", verdict(idle["quirbel"] <= idle["minimal"])])
     if collect:
         # Without process starts: quirbel-collect starts once, the strfile script once per file (and sh).
         label = f"quirbel-collect, Debian's fortunes package ({collect['files']} files, {collect['bytes']:,} bytes)"
@@ -510,11 +602,14 @@ def main():
     speed = run_collect_speed(build, work, max(5, args.runs // 2))
     # At least 30 start-ups of each, taking turns: the start-up goal is a median of 30.
     start, rss = run_startups(build, work, folders, max(60, args.runs * 3))
-    text = table(inp, whole, start, rss, size, collect, speed)
+    idle = run_idle(build, work, folders)
+    desktop = run_desktop_startups(build, work, folders, max(30, args.runs * 2))
+    text = table(inp, whole, start, rss, size, collect, speed, idle, desktop)
     print(text)
     if args.json:
         Path(args.json).write_text(json.dumps({"in_process": inp, "whole_process": whole, "startup": start,
-                                               "peak_rss": rss, "collect": collect, "collect_speed": speed},
+                                               "peak_rss": rss, "collect": collect, "collect_speed": speed,
+                                               "idle_switches": idle, "desktop_startup": desktop},
                                               indent=2))
     shutil.rmtree(work, ignore_errors=True)
 

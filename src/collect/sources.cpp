@@ -77,6 +77,13 @@ size_t ListFolder(const std::string& folder, bool recursive, std::vector<std::st
 
 }  // namespace
 
+const char* KindOfFile(mode_t mode) {
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
 bool IsCompanionFile(const std::string& name) { return EndsWith(name, ".dat") || EndsWith(name, ".u8"); }
 
 std::vector<std::string> ListSources(const std::vector<std::string>& sources, bool recursive) {

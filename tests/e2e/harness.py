@@ -95,7 +95,7 @@ Program (what start() gives):
     kill(number=SIGTERM)                   a signal the test means it to die of (no crash then)
 
 Also: spawn(args, **popen) and stop(proc) for any other background process (ended on a
-signal to the run too), spawn_announcing, make_temp(prefix) / remove_temp(path),
+signal to the run too), context_switches(pid, since=None) (each thread's, from /proc), spawn_announcing, make_temp(prefix) / remove_temp(path),
 wait_for(predicate, timeout, interval), MAIN_TITLE, BOX_TITLE, SEARCH_TITLE; the
 settings files' bytes SOUND_ON, SOUND_OFF, CENSOR_NONE, CENSOR_ALL, censor_dat(value);
 collection(*jokes) (the bytes of a collection file in the stored form, one "quoted" line
@@ -234,6 +234,23 @@ def spawn(args, **popen):
     proc = subprocess.Popen(args, start_new_session=True, **popen)
     _live.append(proc)
     return proc
+
+
+def context_switches(pid, since=None):
+    """The context switches (voluntary and not: each one a wake-up) of each thread of a process,
+    from /proc, as {thread id: count}; with since (an earlier answer), the number made since then
+    by the threads that run now."""
+    counts = {}
+    for status in Path(f"/proc/{pid}/task").glob("*/status"):
+        try:
+            counts[int(status.parent.name)] = sum(
+                int(line.split()[1]) for line in status.read_text().splitlines()
+                if line.startswith(("voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:")))
+        except OSError:  # a thread that ended meanwhile
+            pass
+    if since is None:
+        return counts
+    return sum(count - since.get(tid, 0) for tid, count in counts.items())
 
 
 _pythons = {}

@@ -24,7 +24,11 @@ from pathlib import Path
 
 import unittest
 
-import harness
+# A test file imports it beside the harness; bench/ as tests.e2e.servers.
+if __package__:
+    from . import harness
+else:
+    import harness
 
 Sound = namedtuple("Sound", "seconds rms peak frequency")
 

@@ -353,6 +353,25 @@ class InstalledPackageTest(harness.QuirbelTestCase):
         let_lawyer_through_with_sound(self, app, root_home / ".config/quirbel")
         self.assertEqual(set(os.listdir("/usr/lib/quirbel")), shipped)
 
+        # Root again, with a settings folder that cannot be made: the settings hold for the run
+        # alone, standard error says so once, and the program's folder is not written instead.
+        app = self.start(folder=Path("/usr/lib/quirbel"),
+                         env={"HOME": str(root_home), "XDG_CONFIG_HOME": "/proc/no-such-dir"},
+                         command=lambda folder: ["/usr/games/quirbel"])
+        pass_the_first_run_warning(self)
+        with self.no_box():
+            self.censorship("Lawyer")
+        self.sound()
+        for error in ("File not found", "Bad file name or number"):
+            box = self.read_box()
+            self.assertEqual(box.text, "Error in OptionsSound: " + error)
+            self.close_box()
+        self.exit(app)
+        said = [line for line in app.log().splitlines() if "settings folder" in line]
+        self.assertEqual(said, ["quirbel: cannot make the settings folder /proc/no-such-dir/quirbel: "
+                                "No such file or directory; the settings hold for this run only"])
+        self.assertEqual(set(os.listdir("/usr/lib/quirbel")), shipped)
+
         # A user of the machine (nobody, with a home of the test's) starts it from the menu entry.
         entry = Path(f"/usr/share/applications/{APP_ID}.desktop")
         place = Path(tempfile.mkdtemp(prefix="quirbel-user-"))  # one that nobody can reach

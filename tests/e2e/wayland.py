@@ -17,7 +17,7 @@ chooses one through QuirbelTestCase.display_server:
 NativeDisplay drives Wayland clients: keys from one virtual keyboard of the rig's own, kept
 in the seat for the whole session (virtual_keyboard.py: a keyboard that comes and goes with
 each run of a tool loses keys, and leaves the focused client without a keymap), windows and
-titles from `swaymsg -t get_tree`, the clipboard from wl-clipboard, screenshots from grim.
+titles from `swaymsg -t get_tree`, clicks from a virtual pointer of its own, the clipboard from wl-clipboard, screenshots from grim.
 XWaylandDisplay drives X clients through the same sway's XWayland with xdotool (the virtual
 keyboard's keys do not reach them) and reads the clipboard on the Wayland side too.
 Each ends its sway with close(), which the harness's clean-up calls.
@@ -33,7 +33,7 @@ import subprocess
 from pathlib import Path
 
 import harness
-from virtual_keyboard import VirtualKeyboard, keysym_of_char
+from virtual_keyboard import VirtualKeyboard, VirtualPointer, keysym_of_char
 
 PACKAGES = ("sway", "wl-paste", "wl-copy", "grim", "swaymsg")
 
@@ -50,7 +50,7 @@ class Sway:
     def __init__(self, width=1024, height=768, xwayland=False):
         self.width, self.height = width, height
         self._procs = []
-        self.keyboard = None
+        self.keyboard = self.pointer = None
         self.root = harness.make_temp("quirbel-sway-")
         try:
             self._start(xwayland)
@@ -114,6 +114,7 @@ class Sway:
         self.keyboard = VirtualKeyboard(self.socket)
         harness.wait_for(lambda: any(i.get("type") == "keyboard" for i in self.msg("-t", "get_inputs")), 10,
                          what="the virtual keyboard in sway's seat")
+        self.pointer = VirtualPointer(self.socket, self.width, self.height)
         if xwayland:
             # XWayland takes the seat keyboard's keymap, which xdotool cannot type with: a US one
             # in its place (setxkbmap warns that the server is XWayland).
@@ -168,9 +169,10 @@ class Sway:
         return Path(path)
 
     def close(self):
-        if self.keyboard:
-            self.keyboard.close()
-            self.keyboard = None
+        for device in (self.keyboard, self.pointer):
+            if device:
+                device.close()
+        self.keyboard = self.pointer = None
         for proc in reversed(self._procs):
             harness.stop(proc)
         self._procs = []
@@ -225,6 +227,9 @@ class NativeDisplay(Sway):
 
     def type(self, text):
         self.keyboard.type(text)
+
+    def click(self, x, y, button=1):
+        self.pointer.click(x, y)
 
     def close(self):
         for watcher in self._watchers:
