@@ -87,8 +87,8 @@ run: program
 	$(PROGRAM_BUILD)/quirbel/quirbel
 
 # The quick loop while working: the unit and headless tests alone (no X server, none of
-# the end-to-end tests), on the normal build.
-check: deps build
+# the end-to-end tests), on the normal build; they need the Build-Depends alone, no test tool.
+check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
 test: deps build
