@@ -497,7 +497,8 @@ class KWin(Desktop):
 
         def display():
             if self._kwin.poll() is not None:
-                raise RuntimeError("kwin_wayland ended at start:\n" + self.log(self._log_name)[-3000:])
+                raise RuntimeError(f"kwin_wayland ({binary}) ended at start with {self._kwin.returncode}:\n"
+                                   + self.log(self._log_name)[-3000:])
             return display_file.exists() and display_file.read_text().strip()
 
         self.display = harness.wait_for(display, 60, what="KWin's XWayland to take the test's clients")
@@ -673,6 +674,12 @@ class XWaylandDisplay(harness.XServer):
         self._watchers = []
         self.display = desktop.display
         self.env = desktop.env
+
+    def find_windows(self, title):
+        """The X windows of this title that the compositor manages as windows (GNOME 48 draws the
+        frames of X windows in an X client of its own, whose frame windows carry the title too)."""
+        managed = {w.x11 for w in self.desktop.windows() if w.x11}
+        return [wid for wid in super().find_windows(title) if wid in managed]
 
     def key(self, *keys):
         self.desktop.key(*keys)
