@@ -113,6 +113,50 @@ test-debian12:
 test-debian13:
 	tools/debian-root trixie
 
+# Debian's other architectures: ARCH (arm64, armhf, s390x, i386) cross-built with Debian's cross
+# compilers and its libraries as multiarch packages, inside a Debian root of the release RELEASE
+# kept for these builds alone ($(CROSS_ROOTS)/RELEASE, tools/debian-root), so that no foreign
+# architecture comes onto this machine. test-arch builds the program, quirbel-collect and the
+# tests into build-ARCH (without Qt with CROSS_QT=OFF) and runs the tests that need no display
+# under qemu-user; deb-arch builds the package with the cross and nocheck profiles and lintian
+# checks it. test-architectures runs them for each architecture and release it tests
+# (tools/test-architectures says which).
+ARCH ?= arm64
+RELEASE ?= trixie
+CROSS_ROOTS ?= /var/cache/quirbel-roots/cross
+CROSS_QT ?= ON
+CROSS_BUILD = build-$(ARCH)
+.PHONY: test-arch deb-arch test-architectures
+test-arch:
+ifeq ($(QUIRBEL_DEBIAN_ROOT),)
+	QUIRBEL_ROOTS=$(CROSS_ROOTS) tools/debian-root $(RELEASE) make test-arch ARCH=$(ARCH) CROSS_QT=$(CROSS_QT)
+else
+	tools/install-cross-deps $(if $(filter OFF,$(CROSS_QT)),--no-qt) $(ARCH)
+	@tools/install-packages --no-recommends $(FORTUNE_PACKAGES) python3
+	cmake -S . -B $(CROSS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/$(ARCH).cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRBEL_QT=$(CROSS_QT)
+	cmake --build $(CROSS_BUILD) -j $(JOBS)
+	cd $(CROSS_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
+endif
+
+deb-arch:
+ifeq ($(QUIRBEL_DEBIAN_ROOT),)
+	QUIRBEL_ROOTS=$(CROSS_ROOTS) tools/debian-root $(RELEASE) make deb-arch ARCH=$(ARCH)
+else
+	tools/install-cross-deps --no-tests $(ARCH)
+	@tools/install-packages --no-recommends lintian
+	rm -rf $(DEB_WORK)-$(ARCH)
+	tools/copy-source $(DEB_WORK)-$(ARCH)/quirbel
+	cd $(DEB_WORK)-$(ARCH)/quirbel && DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" \
+	  dpkg-buildpackage -a$(ARCH) -Pcross,nocheck -us -uc -b
+	cp $(DEB_WORK)-$(ARCH)/*.deb $(BUILD)/
+	dpkg-deb -I $(BUILD)/quirbel_*_$(ARCH).deb
+	lintian --fail-on error,warning --info --pedantic $(DEB_WORK)-$(ARCH)/quirbel_*_$(ARCH).changes
+endif
+
+test-architectures:
+	JOBS=$(JOBS) tools/test-architectures
+
 # The performance table (docs/PERFORMANCE.md says what it measures); not part of test.
 bench: deps build
 	python3 bench/run_bench.py --build $(BUILD)

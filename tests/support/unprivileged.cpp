@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace testing_support {
@@ -82,10 +83,20 @@ std::string RerunAsNobody() {
 
     std::vector<std::string> environment = {"TMPDIR=" + (dir / "tmp").string(), "HOME=" + (dir / "tmp").string()};
     if (std::string leak = LeakOptionsFor(dir); !leak.empty()) environment.push_back("LSAN_OPTIONS=" + leak);
+    std::vector<std::string> command = {"setpriv", "--reuid=" + std::to_string(uid),
+                                        "--regid=" + std::to_string(gid), "--clear-groups"};
+#ifdef QUIRBEL_TEST_EMULATOR
+    // A test of another architecture, run by an emulator: the copy is run by it too.
+    for (std::string_view rest = QUIRBEL_TEST_EMULATOR; !rest.empty();) {
+        const size_t tab = rest.find('\t');
+        command.emplace_back(rest.substr(0, tab));
+        rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
+    }
+#endif
+    command.push_back((dir / "test").string());
+    command.push_back("--gtest_filter=" + name);
     std::string output;
-    int status = Run({"setpriv", "--reuid=" + std::to_string(uid), "--regid=" + std::to_string(gid),
-                      "--clear-groups", (dir / "test").string(), "--gtest_filter=" + name},
-                     environment, dir, output);
+    int status = Run(command, environment, dir, output);
     std::error_code ignored;
     fs::remove_all(dir, ignored);
     if (status == 127) return "setpriv is not installed: " + output;
