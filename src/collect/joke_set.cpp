@@ -6,11 +6,12 @@
 namespace collect {
 namespace {
 
-// The two halves of a 128-bit product folded together: each bit of both factors reaches
-// most bits of the result, in one multiplication.
 inline uint64_t Fold(uint64_t a, uint64_t b) {
-    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-    return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
+#ifdef __SIZEOF_INT128__
+    return FoldProduct(a, b);
+#else
+    return FoldProductByHalves(a, b);
+#endif
 }
 
 inline uint64_t Word(const char* p) {
