@@ -137,6 +137,7 @@ else
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRBEL_QT=$(CROSS_QT)
 	cmake --build $(CROSS_BUILD) -j $(JOBS)
 	cd $(CROSS_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
+	tools/collect-checksums $(CROSS_BUILD)/quirbel/quirbel-collect $$(cat $(CROSS_BUILD)/emulator.txt) | tee $(CROSS_BUILD)/collect-checksums.txt
 endif
 
 deb-arch:

@@ -22,6 +22,13 @@ set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake)
 
 # ctest runs each test program through qemu-user, which finds the architecture's loader and
-# libraries where multiarch put them. The tests that start a program of the build themselves
-# are told the same command (tests/CMakeLists.txt).
-set(CMAKE_CROSSCOMPILING_EMULATOR ${QUIRBEL_QEMU})
+# libraries where multiarch put them. Where the architecture's own libc6 could not be
+# installed (s390x, see s390x.cmake), those of the cross compiler in /usr/TRIPLET instead:
+# qemu-user then looks for every file there first. The tests that start a program of the
+# build themselves are told the same command (tests/CMakeLists.txt), and so is
+# tools/collect-checksums (build-ARCH/emulator.txt).
+if(EXISTS /usr/lib/${QUIRBEL_MULTIARCH}/libc.so.6)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUIRBEL_QEMU})
+else()
+  set(CMAKE_CROSSCOMPILING_EMULATOR env QEMU_LD_PREFIX=/usr/${QUIRBEL_GNU_TYPE} ${QUIRBEL_QEMU})
+endif()

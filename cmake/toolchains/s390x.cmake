@@ -3,7 +3,8 @@ set(QUIRBEL_DEBIAN_ARCH s390x)
 set(QUIRBEL_GNU_TYPE s390x-linux-gnu)
 set(QUIRBEL_MULTIARCH s390x-linux-gnu)
 set(QUIRBEL_SYSTEM_PROCESSOR s390x)
-# Its C and C++ libraries are those of the cross compiler: the archive this is built from may
-# lack builds of the newest libc6 for s390x, so the tests are built without Qt, against them.
-set(QUIRBEL_QEMU qemu-s390x -L /usr/s390x-linux-gnu)
+# Built without Qt only (make test-arch CROSS_QT=OFF), against the cross compiler's C and C++
+# libraries: the archive may lack s390x builds of the release's newest libc6, which every
+# s390x library package needs.
+set(QUIRBEL_QEMU qemu-s390x)
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

@@ -283,11 +283,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Sources, PastTwoGibibytesAreReadToTheirEnd) {
     ScratchDir dir;
     dir.Write("big", "A joke at the start.\n%\n");
-    ASSERT_EQ(::truncate("big", (off_t{1} << 31) + 4096), 0);
+    std::filesystem::resize_file("big", (uintmax_t{1} << 31) + 4096);
     std::ofstream("big", std::ios::binary | std::ios::app) << "\n%\nA joke past the hole.\n%\n";
-    struct stat st;
-    ASSERT_EQ(::stat("big", &st), 0);
-    ASSERT_GT(st.st_size, off_t{1} << 31);
+    ASSERT_GT(std::filesystem::file_size("big"), uintmax_t{1} << 31);
     const Result r = Collect({"-o", "out.dat", "big"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("big: a binary file (it holds NUL bytes), not text"), std::string::npos) << r.err;
