@@ -3,11 +3,9 @@
 // screen, printer and clipboard, and quirbel-collect's Windows-1252 and UTF-8 sources with its
 // art rule. Where char is unsigned (arm64, armhf, s390x) these bytes compare differently from
 // where it is signed (amd64, i386); the results must not. The expected characters are
-// Windows-1252's own, and their capitals and letters the C library's Unicode tables.
+// Windows-1252's own, and their letters and capitals Unicode's.
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cwctype>
 #include <sstream>
 
 #include "app/app_fixture.h"
@@ -46,23 +44,28 @@ std::string Utf8(char32_t c) {
     return s;
 }
 
-// The byte of the Unicode capital of the byte's character, or the byte itself when that
-// capital has no place in the set.
+// The bytes whose characters are letters in Unicode (general category L), and the small
+// letters among them whose capital has a place in the set, beside that capital.
+const std::string kLetters =
+    "\x83\x88\x8a\x8c\x8e\x9a\x9c\x9e\x9f\xaa\xb5\xba"
+    "\xc0\xc1\xc2\xc3\xc4\xc5\xc6\xc7\xc8\xc9\xca\xcb\xcc\xcd\xce\xcf\xd0\xd1\xd2\xd3\xd4\xd5\xd6"
+    "\xd8\xd9\xda\xdb\xdc\xdd\xde\xdf\xe0\xe1\xe2\xe3\xe4\xe5\xe6\xe7\xe8\xe9\xea\xeb\xec\xed\xee\xef"
+    "\xf0\xf1\xf2\xf3\xf4\xf5\xf6\xf8\xf9\xfa\xfb\xfc\xfd\xfe\xff";
+const std::string kSmall =
+    "\x9a\x9c\x9e\xff\xe0\xe1\xe2\xe3\xe4\xe5\xe6\xe7\xe8\xe9\xea\xeb\xec\xed\xee\xef"
+    "\xf0\xf1\xf2\xf3\xf4\xf5\xf6\xf8\xf9\xfa\xfb\xfc\xfd\xfe";
+const std::string kCapital =  // Š Œ Ž Ÿ À ... Þ
+    "\x8a\x8c\x8e\x9f\xc0\xc1\xc2\xc3\xc4\xc5\xc6\xc7\xc8\xc9\xca\xcb\xcc\xcd\xce\xcf"
+    "\xd0\xd1\xd2\xd3\xd4\xd5\xd6\xd8\xd9\xda\xdb\xdc\xdd\xde";
+
+bool IsLetter(unsigned char b) { return kLetters.find(static_cast<char>(b)) != std::string::npos; }
 char ExpectedCapital(unsigned char b) {
-    const auto capital = static_cast<char32_t>(std::towupper(static_cast<wint_t>(CharacterOf(b))));
-    for (int other = 0x80; other <= 0xFF; ++other)
-        if (!Undefined(static_cast<unsigned char>(other)) && CharacterOf(static_cast<unsigned char>(other)) == capital)
-            return static_cast<char>(other);
-    return static_cast<char>(b);
+    const size_t at = kSmall.find(static_cast<char>(b));
+    return at == std::string::npos ? static_cast<char>(b) : kCapital[at];
 }
 
 class HighByte : public ProgramTest, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr) << "the C library's C.UTF-8 locale";
-    }
-    void TearDown() override { std::setlocale(LC_CTYPE, "C"); }
     unsigned char b() const { return static_cast<unsigned char>(GetParam()); }
     std::string byte() const { return std::string(1, static_cast<char>(b())); }
 
@@ -134,7 +137,7 @@ TEST_P(HighByte, CountsAsALetterForTheArtRuleWhenItsCharacterIsOne) {
     // Three lines of nothing but this character: a picture unless it is a letter.
     const std::string line(10, static_cast<char>(b()));
     const int status = Collect("art.txt", line + "\n" + line + "\n" + line + "\n%\n");
-    if (std::iswalpha(static_cast<wint_t>(CharacterOf(b())))) {
+    if (IsLetter(b())) {
         EXPECT_EQ(status, collect::kWritten) << summary;
     } else {
         EXPECT_EQ(status, collect::kFailed) << summary;
