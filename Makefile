@@ -160,7 +160,7 @@ test-architectures:
 
 # The performance table (docs/PERFORMANCE.md says what it measures); not part of test.
 bench: deps build
-	python3 bench/run_bench.py --build $(BUILD)
+	python3 -m bench.run_bench --build $(BUILD)
 
 # The program folder $(PREFIX)/lib/quirbel (the settings files are written beside the program),
 # the link $(PREFIX)/bin/quirbel, the menu entry and the icon; from a build of its own, without
@@ -173,12 +173,15 @@ install: build-deps-no-tests
 
 # The Debian package, $(BUILD)/quirbel_<version>_<arch>.deb with its -dbgsym package beside it:
 # dpkg-buildpackage (debian/rules) on a copy of the source tree in $(BUILD)/package, so that
-# nothing it makes lands in the tree or beside it; with nocheck, so the tests are not built.
+# nothing it makes lands in the tree or beside it; with the build profile and option nocheck, so
+# that the tests are not built and their Build-Depends (which build-deps-no-tests leaves out)
+# are not asked for.
 DEB_WORK = $(BUILD)/package
 deb: build-deps-no-tests
 	rm -rf $(DEB_WORK)
 	tools/copy-source $(DEB_WORK)/quirbel
-	cd $(DEB_WORK)/quirbel && DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" dpkg-buildpackage -us -uc -b
+	cd $(DEB_WORK)/quirbel && DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" DEB_BUILD_PROFILES=nocheck \
+	  dpkg-buildpackage -us -uc -b -Pnocheck
 	cp $(DEB_WORK)/*.deb $(BUILD)/
 
 # The source package in $(BUILD)/source: the orig tarball made by git archive from the last

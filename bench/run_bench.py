@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures Quirbel against its yardsticks in one run and prints one table: `make bench`.
 
-    bench/run_bench.py [--build DIR] [--runs N] [--work-dir DIR] [--json FILE] [--smoke]
+    python3 -m bench.run_bench [--build DIR] [--runs N] [--work-dir DIR] [--json FILE] [--smoke]
 
 Two synthetic collections are made by tools/make_big_collection.py: "big", 32,767 jokes
 of 300 bytes (about 10 MB), and "one", its first joke alone. Then, in this order:
@@ -48,12 +48,10 @@ import threading
 import time
 from pathlib import Path
 
-REPO = Path(__file__).resolve().parents[1]
-sys.path.insert(0, str(REPO / "tools"))
-sys.path.insert(0, str(REPO / "tests" / "e2e"))
+from tests.e2e import harness
+from tools import make_big_collection
 
-import harness  # noqa: E402
-import make_big_collection  # noqa: E402
+REPO = Path(__file__).resolve().parents[1]
 
 BIG_COUNT, JOKE_LENGTH, SEED = 32767, 300, 1
 ABSENT = "jazz quiz"  # in no joke of the synthetic collections (see make_big_collection)

@@ -2,19 +2,17 @@
 through the end-to-end harness: the window with a joke (docs/screenshot.png), and the Options >
 Censorship submenu open (docs/screenshot-censorship.png). Both with Blonde and Lawyer censored.
 
-    python3 docs/make_screenshots.py --program-dir build/quirbel
+    python3 -m docs.make_screenshots --program-dir build/quirbel    (from the source tree's top)
 """
 
 import subprocess
-import sys
 import time
 from pathlib import Path
 
-DOCS = Path(__file__).resolve().parent
-sys.path.insert(0, str(DOCS.parent / "tests" / "e2e"))
+from tests.e2e import harness
+from tests.e2e.harness import MAIN_TITLE
 
-import harness  # noqa: E402
-from harness import MAIN_TITLE  # noqa: E402
+DOCS = Path(__file__).resolve().parent
 
 COLLECTION = (DOCS.parent / "data" / "quirbl.dat").read_bytes()
 GREETING = COLLECTION.splitlines(keepends=True)[0]  # the houseplant, a joke nobody censors

@@ -2,7 +2,7 @@
 (which leaves a Wayland client's frame to the client), natively and through XWayland, at output
 scale 1 and 2, and the top left corner of the window at scale 2 in both, one above the other, enlarged.
 
-    python3 docs/make_wayland_screenshots.py --program-dir build/quirbel
+    python3 -m docs.make_wayland_screenshots --program-dir build/quirbel    (from the source tree's top)
 
 Needs weston (with its XWayland module and weston-screenshooter) and ImageMagick. Writes
 docs/wayland-native.png, wayland-xwayland.png, wayland-native-2x.png, wayland-xwayland-2x.png
@@ -13,12 +13,10 @@ import argparse
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "e2e"))
-import harness  # noqa: E402
+from tests.e2e import harness
 
 DOCS = Path(__file__).resolve().parent
 WIDTH, HEIGHT = 800, 600

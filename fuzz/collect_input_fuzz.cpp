@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,12 @@
 namespace {
 
 constexpr const char* kHeld = "\"held one\"\r\n\"held \x7ftwo\x7f\"\r\n";
+
+// The command's texts, kept.
+struct TextSink final : collect::Sink {
+    std::string text;
+    void Put(std::string_view part) override { text += part; }
+};
 
 std::vector<std::string> Records(const char* name) {
     std::vector<std::string> records;
@@ -77,13 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (choice >> 3) args.push_back("--max-length=" + std::to_string(choice >> 3));
     args.push_back("source");
 
-    std::ostringstream out, err;
-    const int status = collect::Collect(args, out, err);
+    TextSink out, messages;
+    const int status = collect::Collect(args, out, messages);
+    const std::string& err = messages.text;
     const std::set<std::string> files = FolderNames();
     if (status != 0) {
-        fuzz::Check(status == 1, "a status other than 0 or 1", err.str());
-        fuzz::Check(err.str().find("nothing written") != std::string::npos, "a failure without its message",
-                    err.str());
+        fuzz::Check(status == 1, "a status other than 0 or 1", err);
+        fuzz::Check(err.find("nothing written") != std::string::npos, "a failure without its message",
+                    err);
         fuzz::Check(files == (append ? std::set<std::string>{"out.dat", "source"} : std::set<std::string>{"source"}),
                     "a failed run left the folder changed");
         if (append) fuzz::Check(fuzz::ReadFile("out.dat") == before, "a failed run changed the collection");
@@ -112,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::vector<std::string> records = Records("out.dat");
     const long held = append ? 2 : 0;
-    fuzz::Check(static_cast<long>(records.size()) == held + Written(err.str()),
-                "the reader takes another number of records than the summary says", err.str());
+    fuzz::Check(static_cast<long>(records.size()) == held + Written(err),
+                "the reader takes another number of records than the summary says", err);
     fuzz::Check(std::vector<std::string>(records.begin() + held, records.end()) == texts,
                 "the reader takes other records than were written");
     return 0;

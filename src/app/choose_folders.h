@@ -7,7 +7,8 @@ namespace app {
 
 // Whether the settings files are kept in the program's own folder: never when the folder,
 // its links followed, is /usr or under it, whoever runs the program, root included; else
-// when this process can write into the folder.
+// when this process can write into the folder, the folder belongs to this user or to root,
+// and no one else can write into it (its group only when that is the user's private group).
 bool SettingsBesideProgram(const std::string& programFolder);
 
 // Sets platform::SettingsFolder and platform::CollectionFolder, once, after the program's

@@ -43,7 +43,6 @@ void Main() {
     platform::SetApplication(ProgramName(), ProgramVersion());
     Step(MakeOwnDirectoryCurrent);
     Step(ChooseFolders);
-    Step(jokes::CountAhead);
     Step(CreateMainForm);
     Step(sound::ReadSoundSetting);
     Step(censor::GetCensorship);

@@ -26,7 +26,7 @@ bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 // or a device that never ends, is no trouble. Beyond 32 bits is an Overflow failure.
 int32_t ReadStoredValue() {
     jokes::RecordFile file;
-    jokes::OpenRecords(file, platform::InFolder(platform::SettingsFolder, kSettingsFile));
+    jokes::OpenRecords(file, platform::InFolder(platform::SettingsFolder, kSettingsFile), platform::LinkRule::Refuse);
     jokes::BeginField(file);
     int c = jokes::NextFieldByte(file);
     while (IsBlank(c)) c = jokes::NextFieldByte(file);
@@ -77,11 +77,13 @@ void SaveCensorship() {
 
     // The line is written over the old one and the file cut to its length afterwards,
     // rather than emptied first: on a full disk the write into the file's existing block
-    // still succeeds, and if it fails the last value stays. A symlinked file stays a link.
-    int fd = ::open(platform::SettingsFileToWrite(kSettingsFile).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return;
+    // still succeeds, and if it fails the last value stays.
+    const platform::OpenedFile opened = platform::OpenSettingsFile(kSettingsFile, O_WRONLY | O_CREAT);
+    if (!opened.ok()) return;
+    const int fd = opened.fd;
     bool written = ::pwrite(fd, line.data(), line.size(), 0) == static_cast<ssize_t>(line.size());
-    if (written) (void)::ftruncate(fd, static_cast<off_t>(line.size()));
+    // Cut short or not, the file reads as its first line, the one just written.
+    if (written) [[maybe_unused]] const int cut = ::ftruncate(fd, static_cast<off_t>(line.size()));
     ::close(fd);
 }
 

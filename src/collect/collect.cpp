@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -24,38 +23,21 @@
 #include "collect/sources.h"
 #include "collect/split.h"
 #include "collect/text_check.h"
-#include "jokes/jokes.h"
 #include "jokes/record_file.h"
 #include "jokes/record_writer.h"
 #include "platform/ansi.h"
 #include "platform/failure.h"
+#include "platform/file_io.h"
 
 namespace collect {
 namespace {
 
 constexpr std::string_view kName = "quirbel-collect: ";
 constexpr size_t kReadSize = 64 * 1024;
-// A source up to this size is read into memory whole and read there, once for the check and
-// once for the jokes; a larger one goes through a small buffer twice, which keeps memory
-// bounded and costs no more than fresh memory for the whole file. Sources are read, never
-// mapped: a mapped file that another program shortens meanwhile would end the run with SIGBUS.
-constexpr off_t kReadWholeLimit = off_t{1} << 20;
 
 struct Counts {
     long held = 0;  // records the output held before (--append)
     long written = 0, empty = 0, repeated = 0, tooLong = 0, outside = 0, undefined = 0, art = 0, overLimit = 0;
-};
-
-// The memory a small source is read into, as large as the largest one may be: taken once and
-// never cleared (read fills it), so that each of its pages is touched once in a run, by the
-// first source that reaches it.
-struct WholeBuffer {
-    std::unique_ptr<char[]> bytes;
-
-    char* Room() {
-        if (!bytes) bytes.reset(new char[static_cast<size_t>(kReadWholeLimit) + 1]);
-        return bytes.get();
-    }
 };
 
 struct Run {
@@ -72,7 +54,6 @@ struct Run {
     std::string heldTexts;
     Encoding encoding = Encoding::Utf8;  // the source's being read
     std::string converted;
-    WholeBuffer wholeBuffer;  // a small source's text (reused: its pages are touched once)
 
     // Every joke read comes here and is written or counted under one reason: the first of
     // too long, empty, undefined bytes, outside Windows-1252, repeated, art, over the limit.
@@ -101,7 +82,7 @@ struct Run {
             converted = std::move(*ansi);
             stored = &converted;
         }
-        if (joke.quotes || stored == &converted) jokes::StoreQuotes(*stored);
+        jokes::StoreQuotes(*stored);
         const uint64_t hash = JokeSet::Hash(*stored);
         if (Repeated(*stored, hash)) {
             ++counts.repeated;
@@ -116,9 +97,8 @@ struct Run {
             ++counts.overLimit;
             return;
         }
-        const uint64_t at = Written(output) + 1;  // the record's text, after its opening quote
-        jokes::AppendRecord(output.pending, *stored);
-        Wrote(output);
+        const uint64_t at = BytesWritten(output) + 1;  // the record's text, after its opening quote
+        WriteRecord(output, *stored);
         kept.Insert(hash, at, stored->size());
         ++counts.written;
     }
@@ -126,7 +106,7 @@ struct Run {
     bool Repeated(std::string_view text, uint64_t hash) const {
         return kept.Contains(text, hash, [this, text](uint64_t where, size_t length) {
             if (where & kHeld) return std::string_view(heldTexts).substr(where & ~kHeld, length) == text;
-            return Holds(output, where, text);
+            return HoldsBytesAt(output, where, text);
         });
     }
 
@@ -138,7 +118,7 @@ struct Run {
     }
 };
 
-std::string Reason(int err) { return std::strerror(err); }
+using platform::Reason;
 
 // A message, after the command's name, written whole.
 void Say(Sink& to, std::initializer_list<std::string_view> parts) {
@@ -153,54 +133,17 @@ struct Closer {
     ~Closer() { ::close(fd); }
 };
 
-// A source's whole text, in the run's buffer.
-struct WholeText {
-    const char* bytes = nullptr;
-    size_t size = 0;
-};
-
-// Gives false, and nothing read, for a source to read through a buffer instead: no regular
-// file, one larger than kReadWholeLimit, or one that grew while it was read.
-bool TakeWhole(WholeText& whole, int fd, const struct stat& st, WholeBuffer& buffer, const std::string& name) {
-    if (!S_ISREG(st.st_mode) || st.st_size > kReadWholeLimit) return false;
-    const auto size = static_cast<size_t>(st.st_size);
-    // One byte more than the file holds, to see that it ends there.
-    char* bytes = buffer.Room();
-    size_t got = 0;
-    while (got < size + 1) {
-        const ssize_t n = ::read(fd, bytes + got, size + 1 - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
-        if (n == 0) break;
-        got += static_cast<size_t>(n);
-    }
-    if (got > size) {
-        if (::lseek(fd, 0, SEEK_SET) < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
-        return false;
-    }
-    whole.bytes = bytes;
-    whole.size = got;
-    return true;
-}
-
 // Reads the whole open file from its start to check it; gives the check.
 TextCheck CheckFile(int fd, const std::string& name, int copyTo = -1) {
     TextCheck check;
     std::unique_ptr<char[]> buffer(new char[kReadSize]);
     for (;;) {
-        ssize_t n = ::read(fd, buffer.get(), kReadSize);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw SourceError(name + ": cannot read: " + Reason(errno));
-        }
+        const ssize_t n = platform::ReadSome(fd, buffer.get(), kReadSize);
+        if (n < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
         if (n == 0) break;
         CheckBytes(check, {buffer.get(), static_cast<size_t>(n)});
-        for (ssize_t done = 0; copyTo >= 0 && done < n;) {
-            ssize_t w = ::write(copyTo, buffer.get() + done, n - done);
-            if (w < 0 && errno == EINTR) continue;
-            if (w < 0) throw SourceError(name + ": cannot keep a copy to read: " + Reason(errno));
-            done += w;
-        }
+        if (copyTo >= 0 && !platform::WriteAll(copyTo, buffer.get(), static_cast<size_t>(n)))
+            throw SourceError(name + ": cannot keep a copy to read: " + Reason(errno));
     }
     EndCheck(check);
     return check;
@@ -238,32 +181,18 @@ void ReadSource(Run& run, const std::string& source) {
     }
     Closer closer{fd};
     struct stat st;
-    const bool known = !standardInput && ::fstat(fd, &st) == 0;
-    if (known && IsOutput(run.output, st))
+    if (!standardInput && ::fstat(fd, &st) == 0 && IsOutput(run.output, st))
         throw SourceError(name + ": is the collection being written; give another file with -o");
-    WholeText whole;
-    const bool inMemory = known && TakeWhole(whole, fd, st, run.wholeBuffer, name);
-    if (inMemory) {
-        CheckBytes(check, {whole.bytes, whole.size});
-        EndCheck(check);
-    } else if (!standardInput) {
-        check = CheckFile(fd, name);
-    }
+    if (!standardInput) check = CheckFile(fd, name);
     if (check.nul) throw SourceError(name + ": a binary file (it holds NUL bytes), not text");
     run.encoding = check.utf8 ? Encoding::Utf8 : Encoding::Windows1252;
     if (!check.utf8) Say(run.err, {name, ": not UTF-8, read as Windows-1252\n"});
     // UTF-8's byte order mark is the file's, not the first joke's.
-    const size_t start = check.utf8 && check.bom ? 3 : 0;
-    const auto take = [&run](JokeText& joke) { run.Consider(joke); };
-    if (inMemory) {
-        SplitJokes(std::string_view(whole.bytes, whole.size).substr(start), run.options.layout, run.encoding,
-                   run.options.maxLength, take);
-        return;
-    }
-    if (::lseek(fd, static_cast<off_t>(start), SEEK_SET) < 0)
-        throw SourceError(name + ": cannot read: " + Reason(errno));
+    const off_t start = check.utf8 && check.bom ? 3 : 0;
+    if (::lseek(fd, start, SEEK_SET) < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
     try {
-        SplitJokes(fd, run.options.layout, run.encoding, run.options.maxLength, take);
+        SplitJokes(fd, run.options.layout, run.encoding, run.options.maxLength,
+                   [&run](JokeText& joke) { run.Consider(joke); });
     } catch (const std::system_error& e) {
         throw SourceError(name + ": cannot read: " + Reason(e.code().value()));
     }
@@ -290,8 +219,7 @@ void KeepWhatItHolds(Run& run) {
     std::string buffer(kReadSize, '\0');
     char last = '\n';
     for (;;) {
-        ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = platform::ReadSome(fd, buffer.data(), buffer.size());
         if (n < 0) throw OutputError("cannot read " + path + " to add to it: " + Reason(errno));
         if (n == 0) break;
         Write(run.output, {buffer.data(), static_cast<size_t>(n)});
@@ -337,12 +265,7 @@ void NothingWritten(Sink& err, const std::string& path) {
 void FileSink::Put(std::string_view text) {
     // A failed write (a closed pipe, a full disk) is passed over: the run's status says what
     // became of the collection.
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd_, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        text.remove_prefix(static_cast<size_t>(n));
-    }
+    platform::WriteAll(fd_, text.data(), text.size());
 }
 
 int Collect(const std::vector<std::string>& args, Sink& out, Sink& err) {

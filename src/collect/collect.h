@@ -2,7 +2,6 @@
 // plain texts, in order, and ends with a summary of what it wrote and left out.
 #pragma once
 
-#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +36,5 @@ private:
 // Runs the command with its arguments (the program's name left off): --help and
 // --version to out, messages and the summary to err. Gives the exit status.
 int Collect(const std::vector<std::string>& args, Sink& out, Sink& err);
-// The same, writing to streams.
-int Collect(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace collect

@@ -1,45 +1,44 @@
 // Linear probing over a table at most half full, with the hash's low bits as the start.
 #include "collect/joke_set.h"
 
+#include <endian.h>
+
 #include <cstring>
 
 namespace collect {
 namespace {
 
-inline uint64_t Fold(uint64_t a, uint64_t b) {
-#ifdef __SIZEOF_INT128__
-    return FoldProduct(a, b);
-#else
-    return FoldProductByHalves(a, b);
-#endif
+// One multiplication by an odd constant (2^64 divided by the golden ratio) carries each bit of
+// the word to the higher bits; the shift brings them down to the low bits the table starts at.
+inline uint64_t Mix(uint64_t hash, uint64_t word) {
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+    return hash ^ (hash >> 29);
 }
 
+// Eight bytes as a number, the first the lowest on every processor, so that the hash is the
+// same whatever the byte order.
 inline uint64_t Word(const char* p) {
     uint64_t w;
     std::memcpy(&w, p, 8);
-    return w;
+    return le64toh(w);
 }
-
-// Odd constants with their bits well spread (the first is 2^64 divided by the golden ratio).
-constexpr uint64_t kOdd[4] = {0x9e3779b97f4a7c15ull, 0xd6e8feb86659fd93ull, 0xb492b66fbe98f273ull,
-                              0x94d049bb133111ebull};
 
 }  // namespace
 
 uint64_t JokeSet::Hash(std::string_view text) {
     const char* p = text.data();
     size_t n = text.size();
-    // Two independent lanes over 32 bytes at a step, so that the multiplications overlap.
-    uint64_t a = kOdd[0] ^ n, b = kOdd[1];
-    for (; n >= 32; p += 32, n -= 32) {
-        a = Fold(Word(p) ^ kOdd[2], Word(p + 8) ^ a);
-        b = Fold(Word(p + 16) ^ kOdd[3], Word(p + 24) ^ b);
+    // Two independent lanes, so that the multiplications overlap.
+    uint64_t a = 0x94d049bb133111ebull, b = 0xd6e8feb86659fd93ull;
+    for (; n >= 16; p += 16, n -= 16) {
+        a = Mix(a, Word(p));
+        b = Mix(b, Word(p + 8));
     }
-    for (; n >= 16; p += 16, n -= 16) a = Fold(Word(p) ^ kOdd[2], Word(p + 8) ^ a);
-    uint64_t last[2] = {0, 0};
+    char last[16] = {};
     std::memcpy(last, p, n);
-    a = Fold(last[0] ^ kOdd[3], last[1] ^ a);
-    return Fold(a ^ kOdd[1], b ^ kOdd[0]);
+    a = Mix(a, Word(last));
+    b = Mix(b, Word(last + 8));
+    return Mix(Mix(a, b), text.size());
 }
 
 JokeSet::JokeSet(size_t expected) {

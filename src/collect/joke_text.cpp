@@ -93,9 +93,7 @@ bool AddPlainAscii(JokeText& joke, const char* p, const char* end) {
     char* out = joke.text.data() + before;
     if (space) *out++ = ' ';
     const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), spaces = _mm_set1_epi8(' '),
-                  del = _mm_set1_epi8(0x7F), quote = _mm_set1_epi8('"');
-    __m128i quotes = _mm_setzero_si128();
-    bool quoteSeen = false;
+                  del = _mm_set1_epi8(0x7F);
     alignas(16) char block[32] = {};
     // Bit i: byte i of the block is other than printable ASCII or a blank; and is a blank.
     auto classify = [&](const char* at, unsigned& blanks) {
@@ -104,7 +102,6 @@ bool AddPlainAscii(JokeText& joke, const char* p, const char* end) {
         const __m128i control = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, tab), _mm_cmpeq_epi8(bytes, lf)),
                                                  _mm_cmplt_epi8(bytes, spaces));
         const __m128i other = _mm_or_si128(control, _mm_cmpeq_epi8(bytes, del));
-        quotes = _mm_or_si128(quotes, _mm_cmpeq_epi8(bytes, quote));
         const __m128i text = _mm_max_epu8(bytes, spaces);  // a tab or line end is a space
         _mm_store_si128(reinterpret_cast<__m128i*>(block), text);
         blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, spaces)));
@@ -138,7 +135,6 @@ bool AddPlainAscii(JokeText& joke, const char* p, const char* end) {
             for (; q < last; ++q) {
                 const auto c = static_cast<unsigned char>(*q);
                 if (c != '\t' && c != '\n' && (c < ' ' || c >= 0x7F)) return undo();
-                quoteSeen = quoteSeen || c == '"';
                 const unsigned isBlank = blank(static_cast<char>(c));
                 *out = isBlank ? ' ' : static_cast<char>(c);
                 out += !(isBlank & previous);
@@ -148,7 +144,6 @@ bool AddPlainAscii(JokeText& joke, const char* p, const char* end) {
     }
     joke.text.resize(static_cast<size_t>(out - joke.text.data()));
     joke.space = last < end;
-    if (quoteSeen || _mm_movemask_epi8(quotes)) joke.quotes = true;
     return true;
 }
 #endif
@@ -174,10 +169,15 @@ void Append(JokeText& joke, const char* p, size_t n, size_t characters, size_t m
     }
     if (space) joke.text += ' ';
     joke.text.append(p, n);
-    joke.quotes = true;
 }
 
 }  // namespace
+
+#ifdef __SSE2__
+bool vectorSteps = true;
+#else
+bool vectorSteps = false;
+#endif
 
 void ClearJoke(JokeText& joke) {
     joke.text.clear();
@@ -186,7 +186,6 @@ void ClearJoke(JokeText& joke) {
     joke.tooLong = false;
     joke.undefined = false;
     joke.ascii = true;
-    joke.quotes = false;
     joke.space = false;
     joke.lead = false;
 }
@@ -195,7 +194,7 @@ void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t 
     const char* p = bytes.data();
     const char* end = p + bytes.size();
 #ifdef __SSE2__
-    if (!maxLength && !joke.lead && AddPlainAscii(joke, p, end)) return;
+    if (vectorSteps && !maxLength && !joke.lead && AddPlainAscii(joke, p, end)) return;
 #endif
     const bool utf8 = encoding == Encoding::Utf8;
     const bool* ordinary = utf8 ? kOrdinary.utf8 : kOrdinary.windows1252;
@@ -221,7 +220,7 @@ void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t 
         const char* run = p;
         while (p < end) {
 #ifdef __SSE2__
-            if (p > run) {
+            if (vectorSteps && p > run) {
                 p = SkipPlainAscii(run, p, end);
                 if (p == end) break;
             }
@@ -264,15 +263,5 @@ void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t 
 }
 
 void EndLine(JokeText& joke) { joke.space = true; }
-
-bool AddPlainLines(JokeText& joke, std::string_view lines) {
-#ifdef __SSE2__
-    return !joke.lead && AddPlainAscii(joke, lines.data(), lines.data() + lines.size());
-#else
-    (void)joke;
-    (void)lines;
-    return false;
-#endif
-}
 
 }  // namespace collect

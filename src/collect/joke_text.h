@@ -20,7 +20,6 @@ struct JokeText {
     bool tooLong = false;    // past the limit: the rest is not kept
     bool undefined = false;  // a Windows-1252 source's byte that stands for no character
     bool ascii = true;       // no byte above 0x7F kept
-    bool quotes = false;     // a double quote may be kept (false: surely none)
     bool space = false;      // a space is due before the next character
     bool lead = false;       // a UTF-8 lead byte 0xC2 waits for its second byte
 };
@@ -30,10 +29,10 @@ void ClearJoke(JokeText& joke);
 void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t maxLength);
 // The current line ends: the next line's text follows after one space.
 void EndLine(JokeText& joke);
-// Adds whole lines, LF after each but perhaps the last, at once, when they hold nothing but
-// printable ASCII, spaces and tabs, and there is no length limit (most of a fortune file):
-// the same as AddBytes and EndLine line by line. Gives false, the joke as it was, otherwise.
-bool AddPlainLines(JokeText& joke, std::string_view lines);
+// Whether AddBytes takes plain ASCII sixteen bytes at a step (where the processor has SSE2,
+// as every amd64 one does) or byte by byte, as on every other processor; the two give the
+// same text, and the tests run both.
+extern bool vectorSteps;
 
 // The five bytes Windows-1252 leaves without a character.
 constexpr bool IsUndefinedInWindows1252(unsigned char b) {

@@ -2,7 +2,6 @@
 #include "collect/output.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,43 +11,22 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "jokes/record_writer.h"
+#include "platform/file_io.h"
 #include "platform/user_folders.h"
 
 namespace collect {
 namespace {
 
-// Written bytes are handed to the file in pieces of this size, and started for the disk in
-// larger ones.
-constexpr size_t kFlushSize = 256 << 10;
-constexpr uint64_t kWritebackSize = 1 << 20;
-constexpr size_t kViewSize = 64 << 20;  // the new file's mapping at first
+constexpr size_t kBufferSize = 64 * 1024;
 
-std::string Reason(int err) { return std::strerror(err); }
-
+using platform::Reason;
 
 void Flush(Output& output) {
-    const char* p = output.pending.data();
-    size_t left = output.pending.size();
-    while (left > 0) {
-        ssize_t n = ::write(output.fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw OutputError("cannot write " + output.path + ": " + Reason(errno));
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    output.handed += output.pending.size();
-    output.pending.clear();
-}
-
-// Starts writing what was handed to the file to the disk, without waiting: the fsync at the
-// end then waits only for the last of it.
-void StartWriteback(Output& output) {
-    if (output.handed - output.started < kWritebackSize) return;
-    ::sync_file_range(output.fd, static_cast<off_t>(output.started), static_cast<off_t>(output.handed - output.started),
-                      SYNC_FILE_RANGE_WRITE);
-    output.started = output.handed;
+    if (!platform::WriteAll(output.fd, output.buffer.data(), output.buffer.size()))
+        throw OutputError("cannot write " + output.path + ": " + Reason(errno));
+    output.inFile += output.buffer.size();
+    output.buffer.clear();
 }
 
 }  // namespace
@@ -70,17 +48,12 @@ std::string DefaultOutput() {
 }
 
 void MakeFolderFor(const std::string& file) {
-    const std::string folder = FolderOf(file);
-    for (size_t at = 1; at <= folder.size(); ++at) {
-        if (at != folder.size() && folder[at] != '/') continue;
-        const std::string step = folder.substr(0, at);
-        if (::mkdir(step.c_str(), 0700) != 0 && errno != EEXIST)
-            throw OutputError("cannot make the folder " + step + ": " + Reason(errno));
-    }
+    std::string step;
+    if (const int err = platform::MakeFolders(FolderOf(file), &step))
+        throw OutputError("cannot make the folder " + step + ": " + Reason(err));
 }
 
 Output::~Output() {
-    if (view) ::munmap(const_cast<char*>(view), viewLength);
     if (fd >= 0) ::close(fd);
     if (!temporary.empty()) ::unlink(temporary.c_str());
 }
@@ -114,7 +87,6 @@ void OpenOutput(Output& output, const std::string& path) {
     if (fd < 0) throw OutputError("cannot write " + output.path + ": " + Reason(errno));
     output.fd = fd;
     output.temporary = temporary;
-    output.pending.reserve(kFlushSize + 64 * 1024);
 }
 
 bool IsOutput(const Output& output, const struct stat& file) {
@@ -122,58 +94,31 @@ bool IsOutput(const Output& output, const struct stat& file) {
 }
 
 void Write(Output& output, std::string_view bytes) {
-    output.pending.append(bytes);
-    Wrote(output);
+    output.buffer.append(bytes);
+    if (output.buffer.size() >= kBufferSize) Flush(output);
 }
 
-void Wrote(Output& output) {
-    if (output.pending.size() >= kFlushSize) {
-        Flush(output);
-        StartWriteback(output);
-    }
+void WriteRecord(Output& output, std::string_view storedJoke) {
+    jokes::AppendRecord(output.buffer, storedJoke);
+    if (output.buffer.size() >= kBufferSize) Flush(output);
 }
 
-namespace {
-
-// Maps the new file as far as it was written, and some way on (the mapping grows in steps);
-// gives false when the system has no room for it.
-bool View(const Output& output) {
-    if (output.view && output.viewLength >= output.handed) return true;
-    if (output.view) ::munmap(const_cast<char*>(output.view), output.viewLength);
-    output.view = nullptr;
-    const size_t length = std::max<size_t>(static_cast<size_t>(output.handed) * 2, kViewSize);
-    void* at = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, output.fd, 0);
-    if (at == MAP_FAILED) return false;
-    output.view = static_cast<const char*>(at);
-    output.viewLength = length;
-    return true;
-}
-
-}  // namespace
-
-bool Holds(const Output& output, uint64_t at, std::string_view bytes) {
-    // The part already handed to the file is compared where the file is mapped, or else
-    // read back a piece at a time.
-    if (at < output.handed && View(output)) {
-        const size_t n = std::min(bytes.size(), static_cast<size_t>(output.handed - at));
-        if (std::memcmp(output.view + at, bytes.data(), n) != 0) return false;
-        at += n;
-        bytes.remove_prefix(n);
-    }
+bool HoldsBytesAt(const Output& output, uint64_t at, std::string_view bytes) {
+    // The part in the file is read back a piece at a time: only a joke whose hash is a kept
+    // one's comes here, so mostly a repeat.
     char piece[4096];
-    while (!bytes.empty() && at < output.handed) {
-        const size_t want = std::min({bytes.size(), sizeof piece, static_cast<size_t>(output.handed - at)});
+    while (!bytes.empty() && at < output.inFile) {
+        const size_t want = std::min({bytes.size(), sizeof piece, static_cast<size_t>(output.inFile - at)});
         const ssize_t n = ::pread(output.fd, piece, want, static_cast<off_t>(at));
-        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) throw OutputError("cannot read back " + output.path + ": " + Reason(n < 0 ? errno : EIO));
         if (std::memcmp(piece, bytes.data(), static_cast<size_t>(n)) != 0) return false;
         at += static_cast<uint64_t>(n);
         bytes.remove_prefix(static_cast<size_t>(n));
     }
     if (bytes.empty()) return true;
-    const uint64_t from = at - output.handed;
-    return from + bytes.size() <= output.pending.size() &&
-           std::memcmp(output.pending.data() + from, bytes.data(), bytes.size()) == 0;
+    const uint64_t from = at - output.inFile;
+    return from + bytes.size() <= output.buffer.size() &&
+           std::memcmp(output.buffer.data() + from, bytes.data(), bytes.size()) == 0;
 }
 
 void Commit(Output& output) {

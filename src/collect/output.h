@@ -34,13 +34,8 @@ struct Output {
     dev_t device = 0;       // of the collection as it was, to know it among the sources
     ino_t inode = 0;
     mode_t mode = 0;
-    std::string pending;    // written bytes not yet handed to the file
-    uint64_t handed = 0;    // bytes handed to the file before them
-    // The new file mapped to compare with what it holds: the system's own copy of the
-    // written bytes, read where it is (so neither copied nor read with a call each time).
-    mutable const char* view = nullptr;
-    mutable size_t viewLength = 0;
-    uint64_t started = 0;   // bytes started for the disk
+    std::string buffer;     // bytes not yet written to the file
+    uint64_t inFile = 0;    // bytes written to the file before them
 
     Output() = default;
     Output(const Output&) = delete;
@@ -52,14 +47,16 @@ struct Output {
 void OpenOutput(Output& output, const std::string& path);
 // Whether a file, as fstat or stat gave it, is the collection as it was.
 bool IsOutput(const Output& output, const struct stat& file);
+// Adds bytes to the new file, through the buffer.
 void Write(Output& output, std::string_view bytes);
-// After bytes were appended to pending in place: hands them to the file when there are enough.
-void Wrote(Output& output);
+// Adds the record of a joke in its stored form.
+void WriteRecord(Output& output, std::string_view storedJoke);
 // How many bytes were written so far: where the next ones go in the new file.
-inline uint64_t Written(const Output& output) { return output.handed + output.pending.size(); }
+inline uint64_t BytesWritten(const Output& output) { return output.inFile + output.buffer.size(); }
 // Whether the new file holds these bytes at this place (where they were written).
-bool Holds(const Output& output, uint64_t at, std::string_view bytes);
-// Writes what is pending, gives the file the collection's mode, and renames it into place.
+bool HoldsBytesAt(const Output& output, uint64_t at, std::string_view bytes);
+// Writes what is buffered, gives the file the collection's mode, makes it durable and
+// renames it into place.
 void Commit(Output& output);
 
 }  // namespace collect

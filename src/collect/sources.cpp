@@ -11,6 +11,8 @@
 #include <set>
 #include <utility>
 
+#include "platform/file_io.h"
+
 namespace collect {
 namespace {
 
@@ -19,7 +21,7 @@ bool EndsWith(const std::string& name, const char* suffix) {
     return name.size() > n && name.compare(name.size() - n, n, suffix) == 0;
 }
 
-std::string Reason(int err) { return std::strerror(err); }
+using platform::Reason;
 
 // Appends the fortune files of a folder (and of its subfolders when recursive). Gives
 // how many it found; subfolders counts those passed over. visited holds the folders on

@@ -4,15 +4,13 @@
 
 #include <unistd.h>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <system_error>
+
+#include "platform/file_io.h"
 
 namespace collect {
 namespace {
@@ -78,18 +76,6 @@ struct Splitter {
         if (ends) EndOfLine(false);
     }
 
-    // A whole line of a fortune file, from its first byte to its LF: most lines, and most
-    // need none of Piece's bookkeeping.
-    void Line(std::string_view line) {
-        if (layout != Layout::Fortune || lineBytes != 0 || line.empty() || line[0] == '%') {
-            Piece(line, true);
-            return;
-        }
-        AddBytes(joke, line, encoding, maxLength);
-        ++jokeLines;
-        EndLine(joke);
-    }
-
     void EndOfLine(bool separator) {
         const bool blank = lineBlank && !separator;
         lineBytes = 0;
@@ -138,63 +124,8 @@ void SplitPiece(Splitter& splitter, const char* p, const char* end) {
             splitter.Piece({p, static_cast<size_t>(end - p)}, false);
             break;
         }
-        splitter.Line({p, static_cast<size_t>(lf - p)});
+        splitter.Piece({p, static_cast<size_t>(lf - p)}, true);
         p = lf + 1;
-    }
-}
-
-// The start of the next % line from p, a line's start, or end when there is none; after is
-// set past the line and its LF.
-const char* NextSeparator(const char* p, const char* end, const char*& after) {
-    for (const char* q = p; q < end; ++q) {
-        q = static_cast<const char*>(std::memchr(q, '%', end - q));
-        if (!q) break;
-        if (q != p && q[-1] != '\n') continue;
-        const char* next = q + 1;
-        if (next < end && *next == '\r') ++next;
-        if (next == end || *next == '\n') {
-            after = next == end ? end : next + 1;
-            return q;
-        }
-    }
-    after = end;
-    return end;
-}
-
-size_t CountLineEnds(const char* p, const char* end) {
-    size_t count = 0;
-#ifdef __SSE2__
-    // Each byte lane counts its own (a match is -1, subtracted), summed before it can pass 255.
-    const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
-    while (end - p >= 16) {
-        __m128i lanes = zero;
-        for (int steps = 0; steps < 255 && end - p >= 16; ++steps, p += 16)
-            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lf));
-        const __m128i sums = _mm_sad_epu8(lanes, zero);
-        count += static_cast<size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
-    }
-#endif
-    for (; p < end; ++p) count += *p == '\n';
-    return count;
-}
-
-// A fortune file's whole text: the lines between two % lines are found first and, when they
-// are plain, joined at once, as most jokes are; the others go line by line.
-void SplitFortunes(Splitter& splitter, const char* p, const char* end) {
-    while (p < end) {
-        const char* after;
-        const char* separator = NextSeparator(p, end, after);
-        if (p < separator) {
-            if (!splitter.maxLength && AddPlainLines(splitter.joke, {p, static_cast<size_t>(separator - p)})) {
-                splitter.jokeLines += CountLineEnds(p, separator) + (separator[-1] != '\n');
-                EndLine(splitter.joke);
-            } else {
-                SplitPiece(splitter, p, separator);
-            }
-        }
-        if (separator == end) break;
-        splitter.EndOfLine(true);
-        p = after;
     }
 }
 
@@ -205,24 +136,11 @@ void SplitJokes(int fd, Layout layout, Encoding encoding, size_t maxLength,
     Splitter splitter(layout, encoding, maxLength, take);
     std::unique_ptr<char[]> buffer(new char[kBufferSize]);  // not cleared: read fills it
     for (;;) {
-        ssize_t n = ::read(fd, buffer.get(), kBufferSize);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw std::system_error(errno, std::generic_category());
-        }
+        const ssize_t n = platform::ReadSome(fd, buffer.get(), kBufferSize);
+        if (n < 0) throw std::system_error(errno, std::generic_category());
         if (n == 0) break;
         SplitPiece(splitter, buffer.get(), buffer.get() + n);
     }
-    splitter.End();
-}
-
-void SplitJokes(std::string_view text, Layout layout, Encoding encoding, size_t maxLength,
-                const std::function<void(JokeText&)>& take) {
-    Splitter splitter(layout, encoding, maxLength, take);
-    if (layout == Layout::Fortune)
-        SplitFortunes(splitter, text.data(), text.data() + text.size());
-    else
-        SplitPiece(splitter, text.data(), text.data() + text.size());
     splitter.End();
 }
 

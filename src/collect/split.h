@@ -22,8 +22,5 @@ namespace collect {
 // failed read throws std::system_error.
 void SplitJokes(int fd, Layout layout, Encoding encoding, size_t maxLength,
                 const std::function<void(JokeText&)>& take);
-// The same over a source's whole text in memory.
-void SplitJokes(std::string_view text, Layout layout, Encoding encoding, size_t maxLength,
-                const std::function<void(JokeText&)>& take);
 
 }  // namespace collect

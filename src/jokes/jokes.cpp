@@ -5,11 +5,8 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <optional>
 #include <random>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "jokes/random.h"
 #include "jokes/record_file.h"
@@ -51,86 +48,24 @@ FileState& Counted() {
     return state;
 }
 
-struct Tally {
-    FileState state;
-    int count = 0;  // up to kMaxJokes + 1: more than the program takes
-};
-
-// Counts the records of a collection file, noting which file it was; throws a
-// platform::Failure when it cannot be read. Touches no shared value.
-Tally TallyRecords(const std::string& path) {
-    RecordFile file;
-    OpenRecords(file, path);
-    struct stat s {};
-    Tally tally;
-    // The state of the file read, taken from the open file: one replaced meanwhile is
-    // noticed at the next command.
-    tally.state = ::fstat(file.fd, &s) == 0 ? FileState(s) : FileState();
-    tally.count = SkipRecords(file, kMaxJokes + 1);
-    return tally;
-}
-
-// A count taken on a thread of its own during start-up (see CountAhead).
-struct CountTakenAhead {
-    std::thread thread;
-    std::optional<Tally> tally;  // none when the file could not be counted
-
-    // Waits for the count and gives it, once.
-    std::optional<Tally> Take() {
-        if (thread.joinable()) thread.join();
-        std::optional<Tally> taken = tally;
-        tally.reset();
-        return taken;
-    }
-    ~CountTakenAhead() {
-        if (thread.joinable()) thread.join();
-    }
-};
-
-CountTakenAhead& Ahead() {
-    static CountTakenAhead ahead;
-    return ahead;
-}
-
-// The count taken ahead, when the file at the path is still the very file it counted (a state
-// that fstat could not give matches none).
-std::optional<Tally> StillTrueCountAhead(const std::string& path) {
-    std::optional<Tally> tally = Ahead().Take();
-    struct stat s {};
-    if (tally && ::stat(path.c_str(), &s) == 0 && FileState(s) == tally->state) return tally;
-    return std::nullopt;
-}
-
 // Counts the records of the collection into JokeCount and remembers which file it was;
 // throws a platform::Failure when it cannot be read or holds too many.
 void Count() {
-    const std::string path = CollectionPath();
-    std::optional<Tally> tally = StillTrueCountAhead(path);
-    if (!tally) tally = TallyRecords(path);
-    if (tally->count > kMaxJokes) throw platform::Failure(platform::ErrorCode::Overflow);
-    JokeCount = static_cast<int16_t>(tally->count);
-    Counted() = tally->state;
+    RecordFile file;
+    OpenRecords(file, CollectionPath());
+    // The state of the file read, taken from the open file before it is read: one replaced
+    // or rewritten meanwhile is noticed at the next command.
+    struct stat s {};
+    const FileState state = ::fstat(file.fd, &s) == 0 ? FileState(s) : FileState();
+    const int count = PassRecords(file, kMaxJokes + 1);
+    if (count > kMaxJokes) throw platform::Failure(platform::ErrorCode::Overflow);
+    JokeCount = static_cast<int16_t>(count);
+    Counted() = state;
 }
 
 }  // namespace
 
 std::string CollectionPath() { return platform::InFolder(platform::CollectionFolder, kCollectionFile); }
-
-void CountAhead() {
-    CountTakenAhead& ahead = Ahead();
-    ahead.Take();
-    try {
-        ahead.thread = std::thread([&ahead, path = CollectionPath()] {
-            try {
-                ahead.tally = TallyRecords(path);
-            } catch (...) {
-                // Counted again when asked, which reports what went wrong.
-            }
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: CountJokes counts as it always did.
-    }
-}
 
 void CountJokes() {
     try {
@@ -160,7 +95,7 @@ void LoadJoke() {
     {
         RecordFile file;
         OpenRecords(file, CollectionPath());
-        PassOverRecords(file, CurrentJoke - 1);
+        PassRecordsExactly(file, CurrentJoke - 1);
         TakeRecord(file, joke);
     }
     ReplaceChar(joke, kStoredQuote, '"');
@@ -173,7 +108,6 @@ void ReplaceChar(std::string& text, char find, char replacement) {
 }
 
 void ResetJokes() {
-    Ahead().Take();
     JokeCount = 0;
     Counted() = FileState();
     CurrentJoke = 0;

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "jokes/record_file.h"
+
 namespace jokes {
 
-inline const char* const kCollectionFile = "quirbl.dat";
 // The collection to read: the user's own when start-up found one, else the program's.
 std::string CollectionPath();
-inline constexpr int kMaxJokes = 32767;
 
 // Number of records in the collection, counted at start-up, and again when the file has
 // been changed or replaced since (see CountAgainIfChanged).
@@ -19,10 +19,6 @@ inline int16_t JokeCount = 0;
 // Number of the joke last drawn: 0 before the first draw, else 1 to JokeCount.
 inline int16_t CurrentJoke = 0;
 
-// Starts counting the records on a thread of its own, for the CountJokes that follows:
-// start-up builds the window meanwhile. CountJokes takes that count only while the
-// collection is still the file that was counted, and otherwise counts again itself.
-void CountAhead();
 // Counts the records into JokeCount. When the collection cannot be read or holds more
 // than kMaxJokes records, it says so and ends the program.
 void CountJokes();
@@ -39,8 +35,6 @@ void PickRandomJoke();
 void LoadJoke();
 // Replaces every occurrence of one character by another, in place.
 void ReplaceChar(std::string& text, char find, char replacement);
-// The stored form of a double quote.
-inline constexpr char kStoredQuote = '\x7f';
 
 // File > New Joke.
 void FileNew_Click();

@@ -1,4 +1,5 @@
-// The record reader of the joke collection: one file opened for reading, records taken
+// The collection's file format (its name, the most records the program takes, the stored
+// quote) and its record reader: one file opened for reading, records taken
 // one after another from its start. Counting, loading and the search all read through
 // it, so that joke n is the same text for all three.
 //
@@ -19,7 +20,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/safe_open.h"
+
 namespace jokes {
+
+// The collection's file name, in the program's folder or the user's data folder.
+inline const char* const kCollectionFile = "quirbl.dat";
+// The most records the program takes from a collection: one more is an overflow.
+inline constexpr int kMaxJokes = 32767;
+// The stored form of a double quote inside a joke.
+inline constexpr char kStoredQuote = '\x7f';
 
 struct RecordFile {
     int fd = -1;
@@ -34,8 +44,11 @@ struct RecordFile {
     ~RecordFile();  // closes the file on every way out
 };
 
-// Opens a file named from the current directory; throws a platform::Failure.
-void OpenRecords(RecordFile& file, const std::string& name);
+// Opens a file named from the current directory; throws a platform::Failure, also when it is
+// no regular file (a FIFO or device, which is never waited for) or a link that is not to be
+// followed.
+void OpenRecords(RecordFile& file, const std::string& name,
+                 platform::LinkRule links = platform::LinkRule::FollowUnlessPlanted);
 void CloseRecords(RecordFile& file);
 // True when no record is left (only blank lines, or nothing, remain).
 bool AtEnd(RecordFile& file);
@@ -45,22 +58,19 @@ void TakeRecord(RecordFile& file, std::string& text);
 // reader's buffer: the view then points into the buffer and holds until the next call on
 // the file. Otherwise the record is taken into spill, and the view shows spill.
 std::string_view TakeRecordView(RecordFile& file, std::string& spill);
-// Passes over the next record without keeping it, as TakeRecord would.
-void SkipRecord(RecordFile& file);
-// Passes over records as SkipRecord does, at most limit of them, and gives how many it
-// passed over: fewer only at the end of the file. Counting and loading pass through here.
-// The reader is left at the first byte of the next record (or at the end), where AtEnd
-// would leave it.
-int SkipRecords(RecordFile& file, int limit);
+// Passes over records without keeping them, each as TakeRecord would take it, at most limit
+// of them, and gives how many it passed over: fewer only at the end of the file. Counting
+// passes through here.
+int PassRecords(RecordFile& file, int limit);
 // Passes over exactly count records, as loading and searching do on their way to a joke;
 // throws "Input past end of file" when fewer are left.
-void PassOverRecords(RecordFile& file, int count);
-// Passes over records as SkipRecord does, at most limit of them, while their lines hold
+void PassRecordsExactly(RecordFile& file, int count);
+// Passes over records as PassRecords does, at most limit of them, while their lines hold
 // neither byte a nor byte b, and gives how many it passed over. It stops before a record
 // whose line holds one of the two, and before one that does not lie whole in the buffer:
-// that one is for the caller to take or skip. For a search that needs to look only at the
+// that one is for the caller to take or pass over. For a search that needs to look only at the
 // records that can hold its text.
-int SkipRecordsWithout(RecordFile& file, int limit, char a, char b);
+int PassRecordsWithout(RecordFile& file, int limit, char a, char b);
 
 // Reading the next record's field a byte at a time, for a reader that needs only its
 // start: BeginField (throws like TakeRecord when no record is left), then NextFieldByte

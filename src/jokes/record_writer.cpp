@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "jokes/jokes.h"
+#include "jokes/record_file.h"
 
 namespace jokes {
 

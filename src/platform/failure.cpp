@@ -14,6 +14,8 @@ const char* ErrorText(ErrorCode code) {
         case ErrorCode::PermissionDenied: return "Permission denied";
         case ErrorCode::PathNotFound: return "Path not found";
         case ErrorCode::IsADirectory: return "Path is a directory";
+        case ErrorCode::NotARegularFile: return "Not a regular file";
+        case ErrorCode::LinkNotFollowed: return "Link not followed";
         case ErrorCode::DeviceIoError: return "Device I/O error";
         case ErrorCode::Overflow: return "Overflow";
         case ErrorCode::OutOfMemory: return "Out of memory";
@@ -42,6 +44,16 @@ Failure FailureFromErrno(int err) {
         case EBADF: return Failure(ErrorCode::BadFileNumber);
         default: return Failure(ErrorCode::DeviceIoError);
     }
+}
+
+Failure FailureFromOpen(const OpenedFile& opened) {
+    switch (opened.refusal) {
+        case OpenRefusal::NotRegular: return Failure(ErrorCode::NotARegularFile);
+        case OpenRefusal::Link:
+        case OpenRefusal::PlantedLink: return Failure(ErrorCode::LinkNotFollowed);
+        case OpenRefusal::None: break;
+    }
+    return FailureFromErrno(opened.error);
 }
 
 }  // namespace platform

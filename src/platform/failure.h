@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/safe_open.h"
+
 namespace platform {
 
 enum class ErrorCode {
@@ -16,6 +18,8 @@ enum class ErrorCode {
     PermissionDenied = 70,
     PathNotFound = 76,
     IsADirectory = 75,
+    NotARegularFile = 54,
+    LinkNotFollowed = 59,
     DeviceIoError = 57,
     Overflow = 6,
     OutOfMemory = 7,
@@ -41,6 +45,8 @@ private:
 
 // The failure that matches a C library errno value.
 Failure FailureFromErrno(int err);
+// The failure of an OpenRegularFile that gave no file: its errno's, or its refusal's.
+Failure FailureFromOpen(const OpenedFile& opened);
 
 // Thrown by the platform's end-the-program call in tests; never derives from
 // std::exception, so that no handler of the program can swallow it.

@@ -21,13 +21,13 @@ struct Registry {
     Handler onResize, onUnload;
 };
 
-Registry& R() {
+Registry& Handlers() {
     static Registry registry;
     return registry;
 }
 
-ControlHandlers& Ctl(Control c) { return R().controls[static_cast<int>(c)]; }
-ItemHandlers& It(Item i) { return R().items[static_cast<int>(i)]; }
+ControlHandlers& HandlersOf(Control c) { return Handlers().controls[static_cast<int>(c)]; }
+ItemHandlers& HandlersOf(Item i) { return Handlers().items[static_cast<int>(i)]; }
 
 void Call(const Handler& h) {
     if (h) h();
@@ -35,31 +35,31 @@ void Call(const Handler& h) {
 
 }  // namespace
 
-void OnChoose(Item item, Handler h) { It(item).onChoose = std::move(h); }
-void OnMenuOpen(Item menu, Handler h) { It(menu).onOpen = std::move(h); }
-void OnTextChange(Control c, Handler h) { Ctl(c).onChange = std::move(h); }
-void OnGotFocus(Control c, Handler h) { Ctl(c).onGotFocus = std::move(h); }
-void OnClick(Control c, Handler h) { Ctl(c).onClick = std::move(h); }
-void OnKeyPress(Control c, KeyHandler h) { Ctl(c).onKeyPress = std::move(h); }
-void OnResize(Handler h) { R().onResize = std::move(h); }
-void OnUnload(Handler h) { R().onUnload = std::move(h); }
+void OnChoose(Item item, Handler h) { HandlersOf(item).onChoose = std::move(h); }
+void OnMenuOpen(Item menu, Handler h) { HandlersOf(menu).onOpen = std::move(h); }
+void OnTextChange(Control c, Handler h) { HandlersOf(c).onChange = std::move(h); }
+void OnGotFocus(Control c, Handler h) { HandlersOf(c).onGotFocus = std::move(h); }
+void OnClick(Control c, Handler h) { HandlersOf(c).onClick = std::move(h); }
+void OnKeyPress(Control c, KeyHandler h) { HandlersOf(c).onKeyPress = std::move(h); }
+void OnResize(Handler h) { Handlers().onResize = std::move(h); }
+void OnUnload(Handler h) { Handlers().onUnload = std::move(h); }
 
 namespace handlers {
 
-void Clear() { R() = Registry{}; }
+void Clear() { Handlers() = Registry{}; }
 
-void Choose(Item item) { Call(It(item).onChoose); }
-void MenuOpen(Item menu) { Call(It(menu).onOpen); }
-void TextChange(Control c) { Call(Ctl(c).onChange); }
-void GotFocus(Control c) { Call(Ctl(c).onGotFocus); }
-void Click(Control c) { Call(Ctl(c).onClick); }
-void Resize() { Call(R().onResize); }
-void Unload() { Call(R().onUnload); }
+void Choose(Item item) { Call(HandlersOf(item).onChoose); }
+void MenuOpen(Item menu) { Call(HandlersOf(menu).onOpen); }
+void TextChange(Control c) { Call(HandlersOf(c).onChange); }
+void GotFocus(Control c) { Call(HandlersOf(c).onGotFocus); }
+void Click(Control c) { Call(HandlersOf(c).onClick); }
+void Resize() { Call(Handlers().onResize); }
+void Unload() { Call(Handlers().onUnload); }
 
-bool HasKeyPress(Control c) { return static_cast<bool>(Ctl(c).onKeyPress); }
+bool HasKeyPress(Control c) { return static_cast<bool>(HandlersOf(c).onKeyPress); }
 
 void KeyPress(Control c, int& keyAscii) {
-    if (Ctl(c).onKeyPress) Ctl(c).onKeyPress(keyAscii);
+    if (HandlersOf(c).onKeyPress) HandlersOf(c).onKeyPress(keyAscii);
 }
 
 }  // namespace handlers

@@ -2,21 +2,19 @@
 #include "platform/user_folders.h"
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <cstdio>
+
+#include "platform/file_io.h"
 
 namespace platform {
 namespace {
 
-// Makes a folder and any missing folder above it; true when it is a folder afterwards.
-bool MakeFolder(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-    size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !MakeFolder(path.substr(0, slash))) return false;
-    return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
+// Whether standard error has been told that the settings folder cannot be made.
+bool& ToldOfLostSettings() {
+    static bool told = false;
+    return told;
 }
 
 }  // namespace
@@ -43,14 +41,27 @@ std::string InFolder(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : folder + "/" + name;
 }
 
-std::string SettingsFileToWrite(const std::string& name) {
-    if (SettingsFolder.empty() || !MakeFolder(SettingsFolder)) return name;
-    return InFolder(SettingsFolder, name);
+OpenedFile OpenSettingsFile(const std::string& name, int flags) {
+    if (!SettingsFolder.empty()) {
+        if (const int err = MakeFolders(SettingsFolder); err != 0) {
+            // Not the program's folder instead: that may be a system one, and the settings
+            // would not be read from there at the next start anyway.
+            if (!ToldOfLostSettings()) {
+                ToldOfLostSettings() = true;
+                std::fprintf(stderr,
+                             "quirbel: cannot make the settings folder %s: %s; the settings hold for this run only\n",
+                             SettingsFolder.c_str(), Reason(err).c_str());
+            }
+            return {-1, err, OpenRefusal::None};
+        }
+    }
+    return OpenRegularFile(AT_FDCWD, InFolder(SettingsFolder, name), flags, LinkRule::Refuse);
 }
 
 void ResetUserFolders() {
     SettingsFolder.clear();
     CollectionFolder.clear();
+    ToldOfLostSettings() = false;
 }
 
 }  // namespace platform

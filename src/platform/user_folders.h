@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "platform/safe_open.h"
+
 namespace platform {
 
-// The user's settings folder when the program's folder cannot be written, else empty.
+// The user's settings folder when the program's folder does not hold the settings, else empty.
 inline std::string SettingsFolder;
 // The folder of the user's own collection when there is one, else empty.
 inline std::string CollectionFolder;
@@ -33,10 +35,11 @@ void ResetUserFolders();
 // A file of a folder: the bare name for the current directory.
 std::string InFolder(const std::string& folder, const std::string& name);
 
-// The settings file to create or write. The settings folder is made first when it is not
-// there yet (with the folders above it, for the user alone). When it cannot be made, the
-// name in the program's folder: the attempt then meets what it always met there, and fails
-// as it did.
-std::string SettingsFileToWrite(const std::string& name);
+// Opens a settings file, as OpenRegularFile does with flags, never through a link: settings
+// are written at once, and a link in their folder may lead to another's file. The settings
+// folder is made first when it is not there yet (with the folders above it, for the user
+// alone). When it cannot be made, nothing is opened, here or anywhere else: the settings
+// then hold for this run only, which the first such call says on standard error.
+OpenedFile OpenSettingsFile(const std::string& name, int flags);
 
 }  // namespace platform

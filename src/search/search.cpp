@@ -73,13 +73,13 @@ void FindJoke(int start) {
         // Every record up to JokeCount is read, also those before start: the file has no
         // index, and one with fewer records than were counted is a failure here too.
         const int first = SearchTextInSet ? std::min(start, count + 1) : count + 1;
-        jokes::PassOverRecords(file, first - 1);
+        jokes::PassRecordsExactly(file, first - 1);
         for (int n = first; n <= count; ++n) {
             // A joke can hold the text only where its line holds the text's rarest
             // letter, in one case or the other: the others are passed over unread.
             if (pattern.rareCount > 0) {
                 const auto rare = pattern.rareBytes;
-                n += jokes::SkipRecordsWithout(file, count - n + 1, static_cast<char>(rare[0]),
+                n += jokes::PassRecordsWithout(file, count - n + 1, static_cast<char>(rare[0]),
                                                static_cast<char>(rare[pattern.rareCount - 1]));
                 if (n > count) break;
             }

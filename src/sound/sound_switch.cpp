@@ -15,9 +15,7 @@ namespace sound {
 namespace {
 
 // Both users of the file open it for reading and writing, which creates it empty.
-int OpenSettings() {
-    return ::open(platform::SettingsFileToWrite(kSettingsFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-}
+platform::OpenedFile OpenSettings() { return platform::OpenSettingsFile(kSettingsFile, O_RDWR | O_CREAT); }
 
 void ReportStoreFailure(const platform::Failure& f) {
     platform::MessageBox("Error in OptionsSound: " + std::string(f.what()));
@@ -36,7 +34,7 @@ void WriteSwitch(int fd) {
 void ResetSound() { SoundOn = 0; }
 
 void ReadSoundSetting() {
-    int fd = OpenSettings();
+    const int fd = OpenSettings().fd;
     if (fd < 0) return;
     unsigned char bytes[2];
     // A file too short to hold both bytes leaves the switch off.
@@ -54,8 +52,9 @@ void OptionsSound_Click() {
     SoundOn = on ? -1 : 0;
 
     // Each step that fails is reported, and the next step runs all the same.
-    int fd = OpenSettings();
-    if (fd < 0) ReportStoreFailure(platform::FailureFromErrno(errno));
+    const platform::OpenedFile opened = OpenSettings();
+    const int fd = opened.fd;
+    if (fd < 0) ReportStoreFailure(platform::FailureFromOpen(opened));
     try {
         WriteSwitch(fd);
     } catch (const platform::Failure& f) {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <set>
 
-#include "app/app_fixture.h"
+#include "support/app_fixture.h"
 #include "platform/simulate.h"
 
 namespace {
@@ -187,11 +187,25 @@ void FolderInstead(const std::string& f) {
     std::filesystem::create_directory(f);
 }
 
+// A FIFO that no one writes, and a device that never ends, are not read: neither may hang the window.
+void FifoInstead(const std::string& f) {
+    std::filesystem::remove(f);
+    ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+}
+void DevZeroInstead(const std::string& f) {
+    std::filesystem::remove(f);
+    std::filesystem::create_symlink("/dev/zero", f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, LostCollection,
                          ::testing::Values(LossCase{"GoneNewJoke", Remove, false, "File not found"},
                                            LossCase{"GoneFind", Remove, true, "File not found"},
                                            LossCase{"FolderNewJoke", FolderInstead, false, "Path is a directory"},
-                                           LossCase{"FolderFind", FolderInstead, true, "Path is a directory"}),
+                                           LossCase{"FolderFind", FolderInstead, true, "Path is a directory"},
+                                           LossCase{"FifoNewJoke", FifoInstead, false, "Not a regular file"},
+                                           LossCase{"FifoFind", FifoInstead, true, "Not a regular file"},
+                                           LossCase{"DevZeroNewJoke", DevZeroInstead, false, "Not a regular file"},
+                                           LossCase{"DevZeroFind", DevZeroInstead, true, "Not a regular file"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "app/choose_folders.h"
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 #include "censor/censor.h"
 #include "platform/simulate.h"
 #include "platform/user_folders.h"
@@ -30,8 +30,10 @@ const char kWarningStart[] = "WARNING\r\rMany of the jokes";
 const char kAllCensored[] = "\" 131070\"\r\n";
 const char kLawyerFree[] = "\" 129022\"\r\n";  // all sixteen but Lawyer (2048)
 const std::string kSoundOn("\xff\xff", 2);
-const std::vector<std::string> kStoreFailures = {"Error in OptionsSound: Permission denied",
-                                                 "Error in OptionsSound: Bad file name or number"};
+// What Options > Sound says when the settings folder cannot be made, for the reason given.
+std::vector<std::string> StoreFailures(const std::string& reason) {
+    return {"Error in OptionsSound: " + reason, "Error in OptionsSound: Bad file name or number"};
+}
 
 class Folders : public ProgramTest {
 protected:
@@ -84,6 +86,7 @@ struct Case {
     std::map<std::string, std::string> environment;
     // Where the settings files go, from the scratch folder; nothing when they cannot be kept.
     std::optional<std::string> settings;
+    const char* lostBecause = "";  // when they cannot: why the settings folder cannot be made
 };
 
 TEST_F(Folders, TheSettingsFilesGoBesideTheProgramOrIntoTheUsersSettingsFolder) {
@@ -97,14 +100,14 @@ TEST_F(Folders, TheSettingsFilesGoBesideTheProgramOrIntoTheUsersSettingsFolder) 
         {"read-only, XDG_CONFIG_HOME relative", true, {{"HOME", "~"}, {"XDG_CONFIG_HOME", "config"}},
          "home/.config/quirbel"},
         {"read-only, a settings folder that cannot be made", true,
-         {{"HOME", "~"}, {"XDG_CONFIG_HOME", "@/a-file/config"}}, std::nullopt},
+         {{"HOME", "~"}, {"XDG_CONFIG_HOME", "@/a-file/config"}}, std::nullopt, "Path not found"},
     };
     // Without HOME the password database's home counts. Where no folder can be made there
     // (nobody's /nonexistent, as when root runs the tests) the settings cannot be kept; a user
     // with a real home would get them in it, so that case runs only where it leaves no trace.
     const passwd* entry = ::getpwuid(::geteuid());
     if (!entry || ::access(entry->pw_dir, W_OK) != 0) {
-        cases.push_back({"read-only, without HOME or XDG_CONFIG_HOME", true, {}, std::nullopt});
+        cases.push_back({"read-only, without HOME or XDG_CONFIG_HOME", true, {}, std::nullopt, "Permission denied"});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,7 +129,10 @@ TEST_F(Folders, TheSettingsFilesGoBesideTheProgramOrIntoTheUsersSettingsFolder) 
         platform::user::Choose(Item::CensorLawyer);
         platform::user::Choose(Item::OptionsSound);
         std::vector<std::string> after = {Boxes()[0].text};
-        if (!c.settings) after.insert(after.end(), kStoreFailures.begin(), kStoreFailures.end());
+        if (!c.settings) {
+            const std::vector<std::string> failures = StoreFailures(c.lostBecause);
+            after.insert(after.end(), failures.begin(), failures.end());
+        }
         EXPECT_EQ(BoxTexts(), after);
 
         if (c.settings) {

@@ -2,7 +2,7 @@
 // (the menu tree is in tables_test.cpp).
 #include "app/main_form.h"
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 #include "platform/simulate.h"
 #include "support/reset_program.h"
 

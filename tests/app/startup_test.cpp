@@ -1,7 +1,7 @@
 // Start-up in order, its failures, and the program's end.
 #include <unistd.h>
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 #include "platform/simulate.h"
 #include "support/reset_program.h"
 

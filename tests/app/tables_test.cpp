@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 #include "platform/simulate.h"
 #include "support/category_table.h"
 

@@ -108,11 +108,22 @@ TEST_F(CensorSettings, ADirectoryIsAFailedReadAndStaysADirectory) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "/censor.dat"));
 }
 
-TEST_F(CensorSettings, ANeverEndingDeviceReadsAsZeroWithoutHanging) {
-    ASSERT_EQ(::symlink("/dev/zero", "censor.dat"), 0);
-    censor::GetCensorship();
-    EXPECT_EQ(CheckedValue(), 0);
-    EXPECT_EQ(WarningsShown(), 0);
+// Neither is opened as a settings file: read, each is a failed read, and the save that follows
+// leaves it as it was. A FIFO is not waited on.
+TEST_F(CensorSettings, ALinkOrAFifoIsAFailedReadAndStaysAsItWas) {
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "a link to /dev/zero");
+        testing_support::ResetProgram();
+        std::filesystem::remove("censor.dat");
+        ASSERT_EQ(fifo ? ::mkfifo("censor.dat", 0600) : ::symlink("/dev/zero", "censor.dat"), 0);
+        censor::GetCensorship();
+        EXPECT_EQ(CheckedValue(), 131070);
+        EXPECT_EQ(WarningsShown(), 1);
+        censor::OpCensNone_Click();
+        EXPECT_EQ(CheckedValue(), 0);
+        const auto status = std::filesystem::symlink_status(dir.path() + "/censor.dat");
+        EXPECT_EQ(status.type(), fifo ? std::filesystem::file_type::fifo : std::filesystem::file_type::symlink);
+    }
 }
 
 TEST_F(CensorSettings, TheWarningComesWithTheExclamationIcon) {

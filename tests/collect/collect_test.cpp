@@ -1,6 +1,7 @@
 // quirbel-collect's run as its user meets it: sources in a scratch folder, the collection
 // read back with the program's own record reader, the summary read from its text.
 #include "collect/collect.h"
+#include "collect/joke_text.h"
 #include "collect/options.h"
 #include "collect/output.h"
 
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,16 @@ struct Result {
     std::string out, err;
 };
 
+// The command's texts, kept.
+struct TextSink final : collect::Sink {
+    std::string text;
+    void Put(std::string_view part) override { text += part; }
+};
+
 Result Collect(std::vector<std::string> args) {
-    std::ostringstream out, err;
+    TextSink out, err;
     const int status = collect::Collect(args, out, err);
-    return {status, out.str(), err.str()};
+    return {status, out.text, err.text};
 }
 
 std::vector<std::string> Records(const std::string& name) { return testing_support::ReadRecords(name); }
@@ -108,14 +114,20 @@ TEST_P(Jokes, AreJoinedCleanedAndCounted) {
     dir.Write("source", GetParam().source);
     std::vector<std::string> args = GetParam().options;
     args.insert(args.end(), {"-o", "out.dat", "source"});
-    const Result r = Collect(args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Records("out.dat"), GetParam().records);
-    EXPECT_EQ(Summary(r.err), GetParam().counts) << r.err;
-    // Every record is one quoted line ended by CR LF.
-    std::string expected;
-    for (const std::string& record : GetParam().records) expected += "\"" + record + "\"\r\n";
-    EXPECT_EQ(dir.Read("out.dat"), expected);
+    // Plain ASCII taken sixteen bytes at a step where the processor allows, and byte by byte.
+    const bool vectorSteps = collect::vectorSteps;
+    for (bool vector : {true, false}) {
+        collect::vectorSteps = vector;
+        const Result r = Collect(args);
+        collect::vectorSteps = vectorSteps;
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(Records("out.dat"), GetParam().records) << (vector ? "vector steps" : "byte by byte");
+        EXPECT_EQ(Summary(r.err), GetParam().counts) << r.err;
+        // Every record is one quoted line ended by CR LF.
+        std::string expected;
+        for (const std::string& record : GetParam().records) expected += "\"" + record + "\"\r\n";
+        EXPECT_EQ(dir.Read("out.dat"), expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

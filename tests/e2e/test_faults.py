@@ -1,8 +1,8 @@
 """Faults a user's machine can throw at the built program, each met in a real X server:
 the collection taken away while the program runs, a collection one record too long, a
-joke of 1 MiB, a read-only program folder, and settings files that lead to /dev/full (NUL
-bytes and bytes 128 to 255 in jokes: test_output.py; laugh files that are no waves:
-test_sound.py). Each test
+joke of 1 MiB, and a read-only program folder (NUL bytes and bytes 128 to 255 in jokes:
+test_output.py; laugh files that are no waves: test_sound.py; FIFOs, devices and planted links
+in the place of the program's files: test_hostile_files.py). Each test
 checks the outcome the program promises and that no setting is lost or written where it
 should not be.
 
@@ -10,7 +10,6 @@ The read-only folder is one whose permissions let the program write nothing: whe
 run as root, whom permissions do not stop, the program runs as nobody there.
 """
 
-import os
 import sys
 from pathlib import Path
 
@@ -105,7 +104,7 @@ class ReadOnlyFolderTest(harness.QuirbelTestCase):
                 with self.no_box():
                     self.censorship("Blonde")  # its save fails without a word
                 self.sound()  # its file can be neither opened nor written
-                for error in ("Permission denied", "Bad file name or number"):
+                for error in ("Path not found", "Bad file name or number"):
                     box = self.read_box()
                     self.assertEqual(box.text, "Error in OptionsSound: " + error)
                     self.close_box()
@@ -113,6 +112,10 @@ class ReadOnlyFolderTest(harness.QuirbelTestCase):
                 self.assertTrue(app.running())
                 self.exit(app)
                 self.assertEqual(self.folder_files(folder), before)
+                # Said once on standard error, however many settings could not be stored.
+                said = [line for line in app.log().splitlines() if "settings folder" in line]
+                self.assertEqual(said, [f"quirbel: cannot make the settings folder {blocker}/config/quirbel: "
+                                        "Not a directory; the settings hold for this run only"])
 
     def test_settings_in_a_read_only_folder_are_kept_as_they_were_and_the_users_own_are_used(self):
         folder = self.make_folder({"quirbl.dat": harness.collection(*JOKES), "censor.dat": harness.CENSOR_NONE,
@@ -132,29 +135,6 @@ class ReadOnlyFolderTest(harness.QuirbelTestCase):
                 self.assertEqual(self.folder_files(folder), before)
                 self.assertEqual((own / "censor.dat").read_bytes(), harness.CENSOR_ALL)
                 (own / "censor.dat").write_bytes(harness.CENSOR_NONE)
-
-
-class DevFullTest(harness.QuirbelTestCase):
-    def test_settings_files_linked_to_dev_full_read_as_off_and_a_full_disk_is_reported_once(self):
-        folder = self.make_folder({"quirbl.dat": harness.collection(*JOKES), "censor.dat": None})
-        for name in ("censor.dat", "jokereg.dat"):
-            (folder / name).symlink_to("/dev/full")
-        app = self.start(folder=folder)
-        # /dev/full reads as endless NUL bytes: the number 0, no category, no warning, sound off.
-        self.x.wait_window(MAIN_TITLE)
-        with self.no_box():
-            self.censorship("All")  # the save fails without a word
-        self.sound()
-        box = self.read_box()
-        self.assertEqual(box.text, "Error in OptionsSound: Disk full")
-        self.close_box()
-        with self.no_box():  # once: opening and closing the device succeed
-            pass
-        self.new_joke()
-        self.assertTrue(app.running())
-        self.exit(app)
-        for name in ("censor.dat", "jokereg.dat"):
-            self.assertEqual(os.readlink(folder / name), "/dev/full")
 
 
 if __name__ == "__main__":

@@ -27,7 +27,7 @@ int CountBySkipping(const std::string& name) {
     jokes::RecordFile file;
     jokes::OpenRecords(file, name);
     int n = 0;
-    for (; !jokes::AtEnd(file); ++n) jokes::SkipRecord(file);
+    for (; !jokes::AtEnd(file); ++n) jokes::PassRecords(file, 1);
     return n;
 }
 

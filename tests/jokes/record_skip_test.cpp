@@ -25,7 +25,7 @@ Walk WalkFile(const std::string& name, int limit = 1 << 30) {
     Walk walk;
     std::string spill;
     while (walk.records < limit) {
-        walk.records += jokes::SkipRecordsWithout(file, limit - walk.records, 'z', 'Z');
+        walk.records += jokes::PassRecordsWithout(file, limit - walk.records, 'z', 'Z');
         if (walk.records >= limit || jokes::AtEnd(file)) break;
         const std::string_view record = jokes::TakeRecordView(file, spill);
         ++walk.records;
@@ -107,14 +107,14 @@ TEST(SkipLimit, PassesOverNoMoreThanTheLimitAndFailsNothingAtTheEnd) {
     dir.Write("f.dat", "\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n");
     jokes::RecordFile file;
     jokes::OpenRecords(file, "f.dat");
-    EXPECT_EQ(jokes::SkipRecordsWithout(file, 2, 'z', 'Z'), 2);
+    EXPECT_EQ(jokes::PassRecordsWithout(file, 2, 'z', 'Z'), 2);
     std::string text;
     jokes::TakeRecord(file, text);
     EXPECT_EQ(text, "c");
-    EXPECT_EQ(jokes::SkipRecordsWithout(file, 5, 'z', 'Z'), 1);
-    EXPECT_EQ(jokes::SkipRecordsWithout(file, 5, 'z', 'Z'), 0);
+    EXPECT_EQ(jokes::PassRecordsWithout(file, 5, 'z', 'Z'), 1);
+    EXPECT_EQ(jokes::PassRecordsWithout(file, 5, 'z', 'Z'), 0);
     EXPECT_TRUE(jokes::AtEnd(file));
-    EXPECT_THROW(jokes::SkipRecord(file), platform::Failure);
+    EXPECT_THROW(jokes::PassRecordsExactly(file, 1), platform::Failure);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ Layout Build() {
     return l;
 }
 
-TEST(SkipRecords, PassesOverAsManyAsAskedAndTheNextIsTheRecordAfterThem) {
+TEST(PassRecords, PassesOverAsManyAsAskedAndTheNextIsTheRecordAfterThem) {
     const Layout l = Build();
     ASSERT_GT(l.bytes.size(), 3u * 65536);
     ScratchDir dir;
@@ -74,19 +74,19 @@ TEST(SkipRecords, PassesOverAsManyAsAskedAndTheNextIsTheRecordAfterThem) {
     {
         jokes::RecordFile file;
         jokes::OpenRecords(file, "f.dat");
-        EXPECT_EQ(jokes::SkipRecords(file, 1 << 30), n);
+        EXPECT_EQ(jokes::PassRecords(file, 1 << 30), n);
         EXPECT_TRUE(jokes::AtEnd(file));
     }
     for (int k = 0; k < n; k += (k < 300 || n - k < 300) ? 1 : 37) {
         jokes::RecordFile file;
         jokes::OpenRecords(file, "f.dat");
-        ASSERT_EQ(jokes::SkipRecords(file, k), k);
+        ASSERT_EQ(jokes::PassRecords(file, k), k);
         std::string text;
         jokes::TakeRecord(file, text);
         ASSERT_EQ(text, l.records[static_cast<size_t>(k)]) << "after passing over " << k;
         // And on from there, in bulk again.
         if (k + 1 < n) {
-            ASSERT_EQ(jokes::SkipRecords(file, 2), std::min(2, n - k - 1));
+            ASSERT_EQ(jokes::PassRecords(file, 2), std::min(2, n - k - 1));
             if (k + 3 < n) {
                 jokes::TakeRecord(file, text);
                 ASSERT_EQ(text, l.records[static_cast<size_t>(k + 3)]) << "after " << k << " and 2 more";
@@ -95,7 +95,7 @@ TEST(SkipRecords, PassesOverAsManyAsAskedAndTheNextIsTheRecordAfterThem) {
     }
 }
 
-TEST(SkipRecords, AtTheEndPassesOverFewerAndNoneIsLeft) {
+TEST(PassRecords, AtTheEndPassesOverFewerAndNoneIsLeft) {
     ScratchDir dir;
     const struct {
         std::string bytes;
@@ -105,8 +105,8 @@ TEST(SkipRecords, AtTheEndPassesOverFewerAndNoneIsLeft) {
         dir.Write("f.dat", c.bytes);
         jokes::RecordFile file;
         jokes::OpenRecords(file, "f.dat");
-        EXPECT_EQ(jokes::SkipRecords(file, 5), c.records) << c.bytes;
-        EXPECT_EQ(jokes::SkipRecords(file, 5), 0);
+        EXPECT_EQ(jokes::PassRecords(file, 5), c.records) << c.bytes;
+        EXPECT_EQ(jokes::PassRecords(file, 5), 0);
         EXPECT_TRUE(jokes::AtEnd(file));
     }
 }

@@ -68,5 +68,48 @@ class LayerCheck(unittest.TestCase):
         self.assertEqual(check(links), ["src/app/main.cpp:3: includes a header of sound, which app does not link"])
 
 
+class TargetCheck(unittest.TestCase):
+    """Two targets in one folder: the record format and the game above it."""
+
+    LINKS = "records\tjokes\tplatform_core\ngame\tjokes\trecords\tsound\ncollect\tcollect\trecords\n" \
+            "platform_core\tplatform\nsound\tsound\tplatform_core\nmodule\tplatform/qt\tQt6::Multimedia\n"
+    TARGETS = ("records\tjokes/record_file.cpp\tjokes/record_file.h\n"
+               "game\tjokes/jokes.cpp\tjokes/jokes.h,jokes/record_file.h\n"
+               "collect\tcollect/collect.cpp\t\n"
+               "platform_core\tplatform/failure.cpp\tplatform/failure.h\n"
+               "sound\tsound/sound.cpp\tsound/sound.h\n"
+               "module\tplatform/qt/module.cpp\t\tplatform_core\n")
+    FILES = {
+        "jokes/record_file.cpp": '#include "jokes/record_file.h"\n#include "platform/failure.h"\n',
+        "jokes/jokes.cpp": '#include "jokes/jokes.h"\n#include "sound/sound.h"\n#include "platform/failure.h"\n',
+        "collect/collect.cpp": '#include "jokes/record_file.h"\n',
+        "platform/qt/module.cpp": '#include "platform/failure.h"\n',
+    }
+
+    def check(self, files=None):
+        with tempfile.TemporaryDirectory() as root:
+            src = pathlib.Path(root) / "src"
+            for name, text in {**self.FILES, **(files or {})}.items():
+                (src / name).parent.mkdir(parents=True, exist_ok=True)
+                (src / name).write_text(text)
+            return check_layers.target_problems(src, self.LINKS, self.TARGETS)
+
+    def test_headers_of_linked_targets_reached_or_named_pass(self):
+        self.assertEqual(self.check(), [])
+
+    def test_a_header_of_the_other_target_in_the_folder_is_caught(self):
+        cases = [
+            ({"jokes/record_file.cpp": '#include "jokes/record_file.h"\n\n#include "jokes/jokes.h"\n'},
+             "src/jokes/record_file.cpp:3: includes jokes/jokes.h, a header of game, which records does not link"),
+            ({"collect/collect.cpp": '#include "jokes/jokes.h"\n'},
+             "src/collect/collect.cpp:1: includes jokes/jokes.h, a header of game, which collect does not link"),
+            ({"platform/qt/module.cpp": '#include "sound/sound.h"\n'},
+             "src/platform/qt/module.cpp:1: includes sound/sound.h, a header of sound, which module does not link"),
+        ]
+        for files, expected in cases:
+            with self.subTest(expected=expected):
+                self.assertEqual(self.check(files), [expected])
+
+
 if __name__ == "__main__":
     unittest.main()

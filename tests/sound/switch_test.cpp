@@ -1,7 +1,10 @@
 // The sound switch and "jokereg.dat": what start-up reads from each state of the file,
 // what Options > Sound writes (bytes 128 and 129, nothing else), and its failures.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <optional>
@@ -155,15 +158,45 @@ TEST_F(SoundSwitch, AFileThatCannotBeOpenedReportsEachFailingStepAndTheSwitchHol
     }
 }
 
-// A device that takes no data: the file opens and closes, the write fails.
+// A file that may not grow past 100 bytes: it opens and closes, the write at byte 128 fails.
 TEST_F(SoundSwitch, AWriteThatFailsIsReportedOnce) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    std::filesystem::create_symlink("/dev/full", dir.path() + "/jokereg.dat");
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 100;
+    void (*signalBefore)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     sound::OptionsSound_Click();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, signalBefore);
     EXPECT_EQ(sound::SoundOn, -1);
     EXPECT_TRUE(Checked());
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "Error in OptionsSound: Disk full");
+    EXPECT_EQ(Boxes()[0].text, "Error in OptionsSound: Device I/O error");
+    EXPECT_EQ(dir.Read("jokereg.dat"), "");
+}
+
+// Neither a link nor a FIFO is opened: each step fails and says so, and the switch holds.
+TEST_F(SoundSwitch, ALinkOrAFifoIsRefusedAndStaysAsItWas) {
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "a link to a file");
+        testing_support::ResetProgram();
+        std::filesystem::remove("jokereg.dat");
+        dir.Write("victim", File(130, std::pair{255, 255}));
+        ASSERT_EQ(fifo ? ::mkfifo("jokereg.dat", 0600) : ::symlink("victim", "jokereg.dat"), 0);
+        sound::ReadSoundSetting();
+        EXPECT_EQ(sound::SoundOn, 0);
+        EXPECT_TRUE(Boxes().empty());
+        sound::OptionsSound_Click();
+        EXPECT_EQ(sound::SoundOn, -1);
+        ASSERT_EQ(Boxes().size(), 2u);
+        EXPECT_EQ(Boxes()[0].text, fifo ? "Error in OptionsSound: Not a regular file"
+                                        : "Error in OptionsSound: Link not followed");
+        EXPECT_EQ(Boxes()[1].text, "Error in OptionsSound: Bad file name or number");
+        EXPECT_EQ(dir.Read("victim"), File(130, std::pair{255, 255}));
+        const auto status = std::filesystem::symlink_status(dir.path() + "/jokereg.dat");
+        EXPECT_EQ(status.type(), fifo ? std::filesystem::file_type::fifo : std::filesystem::file_type::symlink);
+    }
 }
 
 // A read-only file cannot be opened for writing; reading it at start-up opens it the

@@ -10,14 +10,14 @@
 
 namespace platform {
 
-using headless::Ctl;
+using headless::StateOf;
 using headless::Menu;
-using headless::S;
+using headless::HeadlessState;
 using headless::State;
 
 namespace headless {
 
-State& S() {
+State& HeadlessState() {
     static State state;
     return state;
 }
@@ -28,7 +28,7 @@ namespace {
 
 // One printer call: opens the job when none is open, or fails as the test asked.
 headless::PrintJob& PrinterCall() {
-    State& s = S();
+    State& s = HeadlessState();
     if (!s.printerAvailable) throw Failure(ErrorCode::PrinterUnavailable);
     if (s.printerFailAfter && s.printerCalls >= *s.printerFailAfter) throw Failure(ErrorCode::PrinterUnavailable);
     ++s.printerCalls;
@@ -49,7 +49,7 @@ constexpr double kLineHeight = 0.2;  // printer units a line moves down
 // ---- The platform ----
 
 void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& menu) {
-    State& s = S();
+    State& s = HeadlessState();
     // A new window, as on the real platform: the earlier one's controls, items, focus
     // and handlers are gone; the records and the script stay.
     s.controls = {};
@@ -59,57 +59,57 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     s.created = true;
     s.visible = false;
     s.window = {design.left, design.top, design.width, design.height};
-    Ctl(Control::JokeText).text = design.jokeText;
-    Ctl(Control::JokeText).rect = {0, 0, design.jokeWidth, design.jokeHeight};
-    Ctl(Control::DummyText).text = design.dummyText;
-    Ctl(Control::DummyText).selStart = static_cast<int>(design.dummyText.size());
-    Ctl(Control::DummyText).rect = {0, 0, design.dummyWidth, design.dummyHeight};
+    StateOf(Control::JokeText).text = design.jokeText;
+    StateOf(Control::JokeText).rect = {0, 0, design.jokeWidth, design.jokeHeight};
+    StateOf(Control::DummyText).text = design.dummyText;
+    StateOf(Control::DummyText).selStart = static_cast<int>(design.dummyText.size());
+    StateOf(Control::DummyText).rect = {0, 0, design.dummyWidth, design.dummyHeight};
     s.menu = menu;
     for (const MenuEntry& e : menu) Menu(e.item).level = e.level;
 }
 
 void ShowMainWindow() {
-    S().visible = true;
+    HeadlessState().visible = true;
     handlers::Resize();  // the size notification that comes with the first showing
 }
 
-bool MainWindowVisible() { return S().visible; }
+bool MainWindowVisible() { return HeadlessState().visible; }
 
 void SetApplication(const std::string& name, const std::string& version) {
-    S().applicationName = name;
-    S().applicationVersion = version;
+    HeadlessState().applicationName = name;
+    HeadlessState().applicationVersion = version;
 }
 
-const std::string& ApplicationName() { return S().applicationName; }
+const std::string& ApplicationName() { return HeadlessState().applicationName; }
 
 void SetAccessibleText(Control c, const std::string& name, const std::string& description) {
-    Ctl(c).accessibleName = name;
-    Ctl(c).accessibleDescription = description;
+    StateOf(c).accessibleName = name;
+    StateOf(c).accessibleDescription = description;
 }
 
 void SetMenuDescription(Item menu, const std::string& description) { Menu(menu).description = description; }
 
-int ScreenWidth() { return S().screenWidth; }
-int ScreenHeight() { return S().screenHeight; }
-Rect WindowRect() { return S().window; }
+int ScreenWidth() { return HeadlessState().screenWidth; }
+int ScreenHeight() { return HeadlessState().screenHeight; }
+Rect WindowRect() { return HeadlessState().window; }
 
 void SetWindowRect(const Rect& r) {
-    Rect old = S().window;
-    S().window = r;
+    Rect old = HeadlessState().window;
+    HeadlessState().window = r;
     if (old.width != r.width || old.height != r.height) handlers::Resize();
 }
 
-int ClientWidth() { return std::max(0, S().window.width - headless::kFrameWidth); }
-int ClientHeight() { return std::max(0, S().window.height - headless::kFrameHeight); }
-Rect ControlRect(Control c) { return Ctl(c).rect; }
+int ClientWidth() { return std::max(0, HeadlessState().window.width - headless::kFrameWidth); }
+int ClientHeight() { return std::max(0, HeadlessState().window.height - headless::kFrameHeight); }
+Rect ControlRect(Control c) { return StateOf(c).rect; }
 
 void SetControlSize(Control c, int width, int height) {
-    Ctl(c).rect.width = width;
-    Ctl(c).rect.height = height;
+    StateOf(c).rect.width = width;
+    StateOf(c).rect.height = height;
 }
 
 void SetText(Control c, const std::string& text) {
-    headless::EditControl& ctl = Ctl(c);
+    headless::EditControl& ctl = StateOf(c);
     ctl.text = text;
     // As in the Qt controls: the display's caret goes to its start, the field's to its end.
     ctl.selStart = c == Control::JokeText ? 0 : static_cast<int>(text.size());
@@ -117,23 +117,23 @@ void SetText(Control c, const std::string& text) {
     handlers::TextChange(c);
 }
 
-const std::string& Text(Control c) { return Ctl(c).text; }
+const std::string& Text(Control c) { return StateOf(c).text; }
 
 void SetSelection(Control c, int start, int length) {
-    Ctl(c).selStart = start;
-    Ctl(c).selLength = length;
+    StateOf(c).selStart = start;
+    StateOf(c).selLength = length;
 }
 
-int SelectionStart(Control c) { return Ctl(c).selStart; }
-int SelectionLength(Control c) { return Ctl(c).selLength; }
+int SelectionStart(Control c) { return StateOf(c).selStart; }
+int SelectionLength(Control c) { return StateOf(c).selLength; }
 
 void SetFocus(Control c) {
-    if (S().focus == c) return;
-    S().focus = c;
+    if (HeadlessState().focus == c) return;
+    HeadlessState().focus = c;
     handlers::GotFocus(c);
 }
 
-Control Focused() { return S().focus; }
+Control Focused() { return HeadlessState().focus; }
 
 void SetChecked(Item item, bool checked) { Menu(item).checked = checked; }
 bool Checked(Item item) { return Menu(item).checked; }
@@ -141,7 +141,7 @@ void SetEnabled(Item item, bool enabled) { Menu(item).enabled = enabled; }
 bool Enabled(Item item) { return Menu(item).enabled; }
 
 void MessageBox(const std::string& text, const std::string& title, Icon icon) {
-    State& s = S();
+    State& s = HeadlessState();
     s.boxes.push_back({title, text, icon, s.visible});
     if (s.whileBoxOpen) {
         headless::ShownBox box = s.boxes.back();
@@ -150,7 +150,7 @@ void MessageBox(const std::string& text, const std::string& title, Icon icon) {
 }
 
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& initial) {
-    State& s = S();
+    State& s = HeadlessState();
     s.inputs.push_back({prompt, title, initial});
     if (s.answers.empty()) return "";
     std::optional<std::string> answer = s.answers.front();
@@ -158,7 +158,7 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
     return answer.value_or("");
 }
 
-void PrinterDocumentName(const std::string& name) { S().documentName = name; }
+void PrinterDocumentName(const std::string& name) { HeadlessState().documentName = name; }
 
 void PrinterScale(double left, double top, double width, double height) {
     headless::PrintJob& job = PrinterCall();
@@ -170,18 +170,18 @@ void PrinterScale(double left, double top, double width, double height) {
 
 void PrinterSetBold(bool bold) {
     PrinterCall();
-    S().bold = bold;
+    HeadlessState().bold = bold;
 }
 
 void PrinterSetPosition(double x, double y) {
     PrinterCall();
-    S().x = x;
-    S().y = y;
+    HeadlessState().x = x;
+    HeadlessState().y = y;
 }
 
 void PrinterPrintLine(const std::string& text) {
     headless::PrintJob& job = PrinterCall();
-    State& s = S();
+    State& s = HeadlessState();
     job.lines.push_back({text, s.bold, s.x, s.y});
     s.x = 0;
     s.y += kLineHeight;
@@ -190,52 +190,52 @@ void PrinterPrintLine(const std::string& text) {
 void PrinterEndDoc() {
     headless::PrintJob& job = PrinterCall();
     job.ended = true;
-    S().jobOpen = false;
+    HeadlessState().jobOpen = false;
 }
 
 void PrinterAbort() {
-    State& s = S();
+    State& s = HeadlessState();
     if (!s.jobOpen) return;
     s.jobs.back().aborted = true;
     s.jobOpen = false;
 }
 
 void ClipboardSetText(const std::string& text) {
-    if (!S().clipboardAvailable) throw Failure(ErrorCode::ClipboardUnavailable);
-    S().clipboard = text;
+    if (!HeadlessState().clipboardAvailable) throw Failure(ErrorCode::ClipboardUnavailable);
+    HeadlessState().clipboard = text;
 }
 
-void PlaySound(const std::string& fileName) { S().sounds.push_back(fileName); }
+void PlaySound(const std::string& fileName) { HeadlessState().sounds.push_back(fileName); }
 
 void DoEvents() {
     // The queued action runs once per yield, without re-entering itself; one that throws
     // leaves the next yield free to run it again.
-    State& s = S();
+    State& s = HeadlessState();
     if (s.yielding || !s.whileYielding) return;
     s.yielding = true;
     struct EndYield {
-        ~EndYield() { S().yielding = false; }
+        ~EndYield() { HeadlessState().yielding = false; }
     } endYield;
     auto action = s.whileYielding;
     action();
 }
 
-std::string ExecutableDir() { return S().executableDir; }
+std::string ExecutableDir() { return HeadlessState().executableDir; }
 
 std::string EnvironmentValue(const std::string& name) {
-    auto found = S().environment.find(name);
-    return found == S().environment.end() ? "" : found->second;
+    auto found = HeadlessState().environment.find(name);
+    return found == HeadlessState().environment.end() ? "" : found->second;
 }
 
 void EndProgram(int exitCode) {
-    S().ended = true;
-    S().exitCode = exitCode;
+    HeadlessState().ended = true;
+    HeadlessState().exitCode = exitCode;
     throw ProgramEnded{exitCode};
 }
 
 int Run(int, char**, Handler start) {
     headless::RunStart(start);
-    return S().exitCode;
+    return HeadlessState().exitCode;
 }
 
 // ---- The test's side ----
@@ -243,40 +243,42 @@ int Run(int, char**, Handler start) {
 namespace headless {
 
 void Reset() {
-    S() = State{};
+    HeadlessState() = State{};
     handlers::Clear();
 }
-void SetExecutableDir(const std::string& dir) { S().executableDir = dir; }
-void SetEnvironment(std::map<std::string, std::string> variables) { S().environment = std::move(variables); }
+void SetExecutableDir(const std::string& dir) { HeadlessState().executableDir = dir; }
+void SetEnvironment(std::map<std::string, std::string> variables) {
+    HeadlessState().environment = std::move(variables);
+}
 
 void SetScreen(int width, int height) {
-    S().screenWidth = width;
-    S().screenHeight = height;
+    HeadlessState().screenWidth = width;
+    HeadlessState().screenHeight = height;
 }
 
-const std::vector<MenuEntry>& MenuShown() { return S().menu; }
-const std::vector<ShownBox>& Boxes() { return S().boxes; }
-void WhileBoxOpen(std::function<void(const ShownBox&)> action) { S().whileBoxOpen = std::move(action); }
-const std::vector<AskedInput>& InputsAsked() { return S().inputs; }
-void QueueInput(std::optional<std::string> answer) { S().answers.push_back(std::move(answer)); }
-void WhileYielding(std::function<void()> action) { S().whileYielding = std::move(action); }
-bool Ended() { return S().ended; }
-int ExitCode() { return S().exitCode; }
-const std::vector<PrintJob>& PrintJobs() { return S().jobs; }
-void SetPrinterAvailable(bool available) { S().printerAvailable = available; }
+const std::vector<MenuEntry>& MenuShown() { return HeadlessState().menu; }
+const std::vector<ShownBox>& Boxes() { return HeadlessState().boxes; }
+void WhileBoxOpen(std::function<void(const ShownBox&)> action) { HeadlessState().whileBoxOpen = std::move(action); }
+const std::vector<AskedInput>& InputsAsked() { return HeadlessState().inputs; }
+void QueueInput(std::optional<std::string> answer) { HeadlessState().answers.push_back(std::move(answer)); }
+void WhileYielding(std::function<void()> action) { HeadlessState().whileYielding = std::move(action); }
+bool Ended() { return HeadlessState().ended; }
+int ExitCode() { return HeadlessState().exitCode; }
+const std::vector<PrintJob>& PrintJobs() { return HeadlessState().jobs; }
+void SetPrinterAvailable(bool available) { HeadlessState().printerAvailable = available; }
 
 void SetPrinterFailAfter(std::optional<int> calls) {
-    S().printerFailAfter = calls;
-    S().printerCalls = 0;
+    HeadlessState().printerFailAfter = calls;
+    HeadlessState().printerCalls = 0;
 }
 
-const std::string& ClipboardText() { return S().clipboard; }
-void SetClipboardAvailable(bool available) { S().clipboardAvailable = available; }
-const std::vector<std::string>& SoundsPlayed() { return S().sounds; }
+const std::string& ClipboardText() { return HeadlessState().clipboard; }
+void SetClipboardAvailable(bool available) { HeadlessState().clipboardAvailable = available; }
+const std::vector<std::string>& SoundsPlayed() { return HeadlessState().sounds; }
 
-const std::string& ApplicationVersion() { return S().applicationVersion; }
-const std::string& AccessibleName(Control c) { return Ctl(c).accessibleName; }
-const std::string& AccessibleDescription(Control c) { return Ctl(c).accessibleDescription; }
+const std::string& ApplicationVersion() { return HeadlessState().applicationVersion; }
+const std::string& AccessibleName(Control c) { return StateOf(c).accessibleName; }
+const std::string& AccessibleDescription(Control c) { return StateOf(c).accessibleDescription; }
 const std::string& MenuDescription(Item menu) { return Menu(menu).description; }
 
 void RunStart(Handler start) {

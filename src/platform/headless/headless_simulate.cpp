@@ -10,9 +10,9 @@
 
 namespace platform {
 
-using headless::Ctl;
+using headless::StateOf;
 using headless::Menu;
-using headless::S;
+using headless::HeadlessState;
 
 namespace user {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 // The top-level menu that holds an item: the nearest level-1 entry above it.
 Item TopMenuOf(Item item) {
     Item top = item;
-    for (const MenuEntry& e : S().menu) {
+    for (const MenuEntry& e : HeadlessState().menu) {
         if (e.level == 1) top = e.item;
         if (e.item == item) return top;
     }
@@ -30,7 +30,7 @@ Item TopMenuOf(Item item) {
 // Runs a user's action as the event loop would: a program end stops it.
 template <typename F>
 void AsEvent(F action) {
-    if (S().ended) return;
+    if (HeadlessState().ended) return;
     try {
         action();
     } catch (const ProgramEnded&) {
@@ -43,7 +43,7 @@ void AsEvent(F action) {
 // and any other character replaces the selection. The display has no read-only lock of
 // its own here (the Qt one has one besides): its key handler alone keeps it unedited.
 void TakeChar(Control c, char ch) {
-    headless::EditControl& ctl = Ctl(c);
+    headless::EditControl& ctl = StateOf(c);
     int size = static_cast<int>(ctl.text.size());
     int start = std::clamp(ctl.selStart, 0, size);
     int length = std::clamp(ctl.selLength, 0, size - start);
@@ -92,7 +92,7 @@ void TypeChar(char ch) {
     // Tab moves the focus, as in the Qt window: it is no character for the control.
     if (ch == '\t') return Press(Key::Tab);
     AsEvent([&] {
-        const Control focus = S().focus;
+        const Control focus = HeadlessState().focus;
         int key = static_cast<unsigned char>(ch);
         handlers::KeyPress(focus, key);
         if (key != 0) TakeChar(focus, static_cast<char>(key));  // a discarded key never reaches it
@@ -101,13 +101,13 @@ void TypeChar(char ch) {
 
 void Press(Key key) {
     AsEvent([&] {
-        headless::EditControl& ctl = Ctl(S().focus);
+        headless::EditControl& ctl = StateOf(HeadlessState().focus);
         int end = static_cast<int>(ctl.text.size());
         // The caret keys collapse a selection, as edit controls do; the texts here are
         // one line, so Home and End go to its ends.
         switch (key) {
             case Key::Tab:
-                SetFocus(S().focus == Control::JokeText ? Control::DummyText : Control::JokeText);
+                SetFocus(HeadlessState().focus == Control::JokeText ? Control::DummyText : Control::JokeText);
                 break;
             case Key::Left:
                 if (ctl.selLength == 0) ctl.selStart = std::max(0, ctl.selStart - 1);

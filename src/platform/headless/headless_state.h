@@ -64,8 +64,8 @@ struct State {
     std::vector<std::string> sounds;
 };
 
-State& S();
-inline EditControl& Ctl(Control c) { return S().controls[static_cast<int>(c)]; }
-inline MenuState& Menu(Item i) { return S().items[static_cast<int>(i)]; }
+State& HeadlessState();
+inline EditControl& StateOf(Control c) { return HeadlessState().controls[static_cast<int>(c)]; }
+inline MenuState& Menu(Item i) { return HeadlessState().items[static_cast<int>(i)]; }
 
 }  // namespace platform::headless

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/display_choice.h"
+#include "platform/qt/qt_display_choice.h"
 #include "platform/handlers.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_clipboard.h"

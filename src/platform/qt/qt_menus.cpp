@@ -24,7 +24,7 @@ std::array<ItemState, ItemCount>& Items() {
     return items;
 }
 
-ItemState& It(Item i) { return Items()[static_cast<int>(i)]; }
+ItemState& StateOf(Item i) { return Items()[static_cast<int>(i)]; }
 
 QAction* MakeAction(QWidget* parent, const MenuEntry& e) {
     auto* action = new QAction(QString::fromStdString(e.caption), parent);
@@ -45,8 +45,8 @@ QAction* MakeAction(QWidget* parent, const MenuEntry& e) {
 // A menu's popup, named for screen readers by its caption without the access key's marker.
 QMenu* AddMenu(QMenu* menu, const MenuEntry& e) {
     menu->setAccessibleName(QString::fromStdString(e.caption).remove('&'));
-    It(e.item).popup = menu;
-    It(e.item).action = menu->menuAction();
+    StateOf(e.item).popup = menu;
+    StateOf(e.item).action = menu->menuAction();
     return menu;
 }
 
@@ -61,8 +61,8 @@ void BuildMenus(QMainWindow* window, const std::vector<MenuEntry>& tree) {
         const MenuEntry& e = tree[i];
         bool hasChildren = i + 1 < tree.size() && tree[i + 1].level > e.level;
         openItem[e.level] = e.item;
-        It(e.item).top = openItem[1];
-        It(e.item).parent = openItem[e.level > 1 ? e.level - 1 : 1];
+        StateOf(e.item).top = openItem[1];
+        StateOf(e.item).parent = openItem[e.level > 1 ? e.level - 1 : 1];
         QString caption = QString::fromStdString(e.caption);
         if (e.level == 1) {
             QMenu* menu = AddMenu(bar->addMenu(caption), e);
@@ -70,40 +70,40 @@ void BuildMenus(QMainWindow* window, const std::vector<MenuEntry>& tree) {
             QObject::connect(menu, &QMenu::aboutToShow, menu, [item] { handlers::MenuOpen(item); });
             open[1] = menu;
         } else if (e.caption == "-") {
-            It(e.item).action = open[e.level - 1]->addSeparator();
+            StateOf(e.item).action = open[e.level - 1]->addSeparator();
         } else if (hasChildren) {
             open[e.level] = AddMenu(open[e.level - 1]->addMenu(caption), e);
         } else {
             QAction* action = MakeAction(window, e);
             open[e.level - 1]->addAction(action);
-            It(e.item).action = action;
+            StateOf(e.item).action = action;
         }
     }
 }
 
-QAction* Action(Item item) { return It(item).action; }
-QMenu* Popup(Item item) { return It(item).popup; }
-Item TopMenuOf(Item item) { return It(item).top; }
-Item ParentOf(Item item) { return It(item).parent; }
+QAction* Action(Item item) { return StateOf(item).action; }
+QMenu* Popup(Item item) { return StateOf(item).popup; }
+Item TopMenuOf(Item item) { return StateOf(item).top; }
+Item ParentOf(Item item) { return StateOf(item).parent; }
 
 }  // namespace platform::qt
 
 namespace platform {
 
-using qt::It;
+using qt::StateOf;
 
 void SetMenuDescription(Item menu, const std::string& description) {
-    if (QMenu* popup = It(menu).popup) popup->setAccessibleDescription(QString::fromStdString(description));
+    if (QMenu* popup = StateOf(menu).popup) popup->setAccessibleDescription(QString::fromStdString(description));
 }
 
 void SetChecked(Item item, bool checked) {
-    QAction* action = It(item).action;
+    QAction* action = StateOf(item).action;
     QSignalBlocker block(action);
     action->setChecked(checked);
 }
 
-bool Checked(Item item) { return It(item).action->isChecked(); }
-void SetEnabled(Item item, bool enabled) { It(item).action->setEnabled(enabled); }
-bool Enabled(Item item) { return It(item).action->isEnabled(); }
+bool Checked(Item item) { return StateOf(item).action->isChecked(); }
+void SetEnabled(Item item, bool enabled) { StateOf(item).action->setEnabled(enabled); }
+bool Enabled(Item item) { return StateOf(item).action->isEnabled(); }
 
 }  // namespace platform

@@ -67,12 +67,12 @@ struct State {
     std::optional<Placement> beforeFrame;
 };
 
-State& S() {
+State& WindowState() {
     static State state;
     return state;
 }
 
-ControlState& Ctl(Control c) { return S().controls[static_cast<int>(c)]; }
+ControlState& StateOf(Control c) { return WindowState().controls[static_cast<int>(c)]; }
 
 int ToPixelsX(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelX())); }
 int ToPixelsY(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelY())); }
@@ -98,20 +98,20 @@ std::string AnsiFromQString(const QString& text) {
 }
 
 int MenuBarHeight() {
-    QMenuBar* bar = S().window->menuBar();
+    QMenuBar* bar = WindowState().window->menuBar();
     return bar->isVisible() ? bar->height() : bar->sizeHint().height();
 }
 
 QSize ClientSizePixels() {
-    QRect g = S().window->geometry();
+    QRect g = WindowState().window->geometry();
     return {g.width(), std::max(0, g.height() - MenuBarHeight())};
 }
 
 // Runs the resize handler when the client area has a new size, once per size.
 void NotifyResize() {
     QSize now = ClientSizePixels();
-    if (now == S().lastClientSize) return;
-    S().lastClientSize = now;
+    if (now == WindowState().lastClientSize) return;
+    WindowState().lastClientSize = now;
     handlers::Resize();
 }
 
@@ -121,15 +121,15 @@ constexpr int kFrameAnswerMs = 250;
 
 // Qt counts the frame only in a visible window, and only once the window manager has drawn it.
 bool FrameKnown() {
-    QRect frame = S().window->frameGeometry();
-    return frame != S().window->geometry();
+    QRect frame = WindowState().window->frameGeometry();
+    return frame != WindowState().window->geometry();
 }
 
 // The frame around the window: the one Qt counts once it is there, else the announced one.
 QMargins Frame() {
-    if (!FrameKnown()) return S().announcedFrame;
-    QRect frame = S().window->frameGeometry();
-    QRect inner = S().window->geometry();
+    if (!FrameKnown()) return WindowState().announcedFrame;
+    QRect frame = WindowState().window->frameGeometry();
+    QRect inner = WindowState().window->geometry();
     return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
             frame.bottom() - inner.bottom()};
 }
@@ -146,12 +146,12 @@ QMargins FromDevicePixels(const QMargins& m, double ratio) {
 // handler runs. A window that is no longer where the program left it, moved or resized by
 // the user or the window manager meanwhile, keeps what they gave it.
 void FitFrame() {
-    if (!S().window->isVisible() || !FrameKnown()) return;
-    S().announcedFrame = QMargins();  // Qt counts the frame from now on, also when it goes (full screen)
-    if (!S().beforeFrame) return;
-    State::Placement placed = *S().beforeFrame;
-    S().beforeFrame.reset();
-    if (Frame() != placed.frame && S().window->geometry() == placed.client) SetWindowRect(placed.outer);
+    if (!WindowState().window->isVisible() || !FrameKnown()) return;
+    WindowState().announcedFrame = QMargins();  // Qt counts the frame from now on, also when it goes (full screen)
+    if (!WindowState().beforeFrame) return;
+    State::Placement placed = *WindowState().beforeFrame;
+    WindowState().beforeFrame.reset();
+    if (Frame() != placed.frame && WindowState().window->geometry() == placed.client) SetWindowRect(placed.outer);
 }
 
 // Watches both controls for the notifications the program wants: focus gained, a
@@ -162,8 +162,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        bool isDummy = watched == S().dummy;
-        bool isControl = isDummy || watched == S().joke;
+        bool isDummy = watched == WindowState().dummy;
+        bool isControl = isDummy || watched == WindowState().joke;
         Control c = isDummy ? Control::DummyText : Control::JokeText;
         switch (event->type()) {
             case QEvent::FocusIn:
@@ -178,7 +178,7 @@ protected:
                 break;
             case QEvent::MouseButtonRelease:
                 // The display's mouse events arrive at its viewport.
-                if ((isDummy || watched == S().joke->viewport()) &&
+                if ((isDummy || watched == WindowState().joke->viewport()) &&
                     static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
                     handlers::Click(c);
                 break;
@@ -229,12 +229,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // ---- Shared with the rest of the Qt platform ----
 
-MainWindow* Window() { return S().window; }
-QPlainTextEdit* JokeWidget() { return S().joke; }
-QLineEdit* DummyWidget() { return S().dummy; }
+MainWindow* Window() { return WindowState().window; }
+QPlainTextEdit* JokeWidget() { return WindowState().joke; }
+QLineEdit* DummyWidget() { return WindowState().dummy; }
 
 QWidget* Widget(Control c) {
-    return c == Control::JokeText ? static_cast<QWidget*>(S().joke) : static_cast<QWidget*>(S().dummy);
+    State& state = WindowState();
+    return c == Control::JokeText ? static_cast<QWidget*>(state.joke) : static_cast<QWidget*>(state.dummy);
 }
 
 double TwipsPerPixelX() { return 1440.0 / Screen()->logicalDotsPerInchX(); }
@@ -254,7 +255,10 @@ QIcon IconFromFile(const QString& file) {
 
 }  // namespace
 
-QWidget* BoxParent() { return S().window && S().window->isVisible() ? S().window : nullptr; }
+QWidget* BoxParent() {
+    QMainWindow* window = WindowState().window;
+    return window && window->isVisible() ? window : nullptr;
+}
 
 }  // namespace platform::qt
 
@@ -264,11 +268,11 @@ using namespace platform::qt;
 
 void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& menu) {
     // A new window forgets the one before it, with its handlers.
-    delete S().window;
-    S() = State{};
+    delete WindowState().window;
+    WindowState() = State{};
     handlers::Clear();
     auto* window = new MainWindow;
-    S().window = window;
+    WindowState().window = window;
     window->setWindowTitle(QString::fromStdString(design.caption));
     const QIcon icon = IconFromFile(QString::fromStdString(design.iconFile));
     window->setWindowIcon(icon);
@@ -283,8 +287,8 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     // The display first in the tab order and on top; the focus keeper beneath it.
     auto* joke = new QPlainTextEdit(client);
     auto* dummy = new QLineEdit(client);
-    S().joke = joke;
-    S().dummy = dummy;
+    WindowState().joke = joke;
+    WindowState().dummy = dummy;
     joke->raise();
     QWidget::setTabOrder(joke, dummy);
 
@@ -322,16 +326,16 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     // signals). The display cannot be edited, but should it ever change, the program
     // hears of it like of any other change.
     QObject::connect(dummy, &QLineEdit::textChanged, dummy, [](const QString& text) {
-        Ctl(Control::DummyText).text = AnsiFromQString(text);
+        StateOf(Control::DummyText).text = AnsiFromQString(text);
         handlers::TextChange(Control::DummyText);
     });
     QObject::connect(joke, &QPlainTextEdit::textChanged, joke, [] {
-        Ctl(Control::JokeText).text = AnsiFromQString(S().joke->toPlainText());
+        StateOf(Control::JokeText).text = AnsiFromQString(WindowState().joke->toPlainText());
         handlers::TextChange(Control::JokeText);
     });
 
-    Ctl(Control::JokeText).text = design.jokeText;
-    Ctl(Control::DummyText).text = design.dummyText;
+    StateOf(Control::JokeText).text = design.jokeText;
+    StateOf(Control::DummyText).text = design.dummyText;
     {
         QSignalBlocker blockJoke(joke), blockDummy(dummy);
         joke->setPlainText(FromAnsi(design.jokeText));
@@ -346,17 +350,17 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     window->setGeometry(ToPixelsX(design.left) + origin.x(), ToPixelsY(design.top) + origin.y(),
                         ToPixelsX(design.width), ToPixelsY(design.height));
     if (std::optional<QMargins> frame = FrameExtentsAnswer(std::move(frameAsked), kFrameAnswerMs)) {
-        S().announcedFrame = FromDevicePixels(*frame, window->devicePixelRatioF());
+        WindowState().announcedFrame = FromDevicePixels(*frame, window->devicePixelRatioF());
         SetWindowRect({design.left, design.top, design.width, design.height});
     }
-    S().lastClientSize = ClientSizePixels();
+    WindowState().lastClientSize = ClientSizePixels();
     dummy->setFocus(Qt::OtherFocusReason);
 }
 
 void ShowMainWindow() {
-    MainWindow* window = S().window;
+    MainWindow* window = WindowState().window;
     // The first showing notifies the size, changed or not.
-    S().lastClientSize = QSize();
+    WindowState().lastClientSize = QSize();
     window->show();
     window->raise();
     window->activateWindow();
@@ -364,7 +368,7 @@ void ShowMainWindow() {
     FitFrame();
 }
 
-bool MainWindowVisible() { return S().window && S().window->isVisible(); }
+bool MainWindowVisible() { return WindowState().window && WindowState().window->isVisible(); }
 
 void SetAccessibleText(Control c, const std::string& name, const std::string& description) {
     Widget(c)->setAccessibleName(QString::fromStdString(name));
@@ -377,7 +381,7 @@ int ScreenHeight() { return ToTwipsY(Screen()->geometry().height()); }
 // The outer rectangle: the client's grown by the frame (the announced one until Qt counts
 // the real one).
 Rect WindowRect() {
-    QRect g = S().window->geometry().marginsAdded(Frame());
+    QRect g = WindowState().window->geometry().marginsAdded(Frame());
     g.translate(-Origin());
     return {ToTwipsX(g.x()), ToTwipsY(g.y()), ToTwipsX(g.width()), ToTwipsY(g.height())};
 }
@@ -386,16 +390,16 @@ Rect WindowRect() {
 // once it has seen the frame, which comes after the window manager has mapped the window,
 // so a window moved that way before is mapped a frame's width and a title bar off.
 void SetWindowRect(const Rect& r) {
-    MainWindow* window = S().window;
+    MainWindow* window = WindowState().window;
     const QMargins frame = Frame();
     const QPoint origin = Origin();
     window->setGeometry(ToPixelsX(r.left) + origin.x() + frame.left(), ToPixelsY(r.top) + origin.y() + frame.top(),
                         std::max(1, ToPixelsX(r.width) - frame.left() - frame.right()),
                         std::max(1, ToPixelsY(r.height) - frame.top() - frame.bottom()));
     if (FrameKnown())
-        S().beforeFrame.reset();
+        WindowState().beforeFrame.reset();
     else
-        S().beforeFrame = State::Placement{r, window->geometry(), frame};
+        WindowState().beforeFrame = State::Placement{r, window->geometry(), frame};
     NotifyResize();
 }
 
@@ -410,43 +414,44 @@ Rect ControlRect(Control c) {
 void SetControlSize(Control c, int width, int height) { Widget(c)->resize(ToPixelsX(width), ToPixelsY(height)); }
 
 void SetText(Control c, const std::string& text) {
-    ControlState& ctl = Ctl(c);
+    ControlState& ctl = StateOf(c);
     ctl.text = text;
     {
         // Qt's own signal would arrive for some changes only; the handler runs below.
         QSignalBlocker block(Widget(c));
         if (c == Control::JokeText)
-            S().joke->setPlainText(FromAnsi(text));
+            WindowState().joke->setPlainText(FromAnsi(text));
         else
-            S().dummy->setText(FromAnsi(text));
+            WindowState().dummy->setText(FromAnsi(text));
     }
     handlers::TextChange(c);
 }
 
-const std::string& Text(Control c) { return Ctl(c).text; }
+const std::string& Text(Control c) { return StateOf(c).text; }
 
 void SetSelection(Control c, int start, int length) {
     if (c == Control::JokeText) {
-        QTextCursor cursor = S().joke->textCursor();
+        QTextCursor cursor = WindowState().joke->textCursor();
         cursor.setPosition(start);
         cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-        S().joke->setTextCursor(cursor);
+        WindowState().joke->setTextCursor(cursor);
     } else {
-        S().dummy->setSelection(start, length);
+        WindowState().dummy->setSelection(start, length);
     }
 }
 
 int SelectionStart(Control c) {
-    if (c == Control::JokeText) return S().joke->textCursor().selectionStart();
-    return S().dummy->hasSelectedText() ? S().dummy->selectionStart() : S().dummy->cursorPosition();
+    if (c == Control::JokeText) return WindowState().joke->textCursor().selectionStart();
+    const QLineEdit* dummy = WindowState().dummy;
+    return dummy->hasSelectedText() ? dummy->selectionStart() : dummy->cursorPosition();
 }
 
 int SelectionLength(Control c) {
     if (c == Control::JokeText) {
-        QTextCursor cursor = S().joke->textCursor();
+        QTextCursor cursor = WindowState().joke->textCursor();
         return cursor.selectionEnd() - cursor.selectionStart();
     }
-    return static_cast<int>(S().dummy->selectedText().size());
+    return static_cast<int>(WindowState().dummy->selectedText().size());
 }
 
 void SetFocus(Control c) {
@@ -455,8 +460,8 @@ void SetFocus(Control c) {
 }
 
 Control Focused() {
-    QWidget* focus = S().window->focusWidget();
-    return focus == S().joke ? Control::JokeText : Control::DummyText;
+    QWidget* focus = WindowState().window->focusWidget();
+    return focus == WindowState().joke ? Control::JokeText : Control::DummyText;
 }
 
 }  // namespace platform

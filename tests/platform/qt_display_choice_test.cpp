@@ -1,7 +1,7 @@
 // The platform plugin chosen before Qt starts, for each way a session can be set up.
 #include <gtest/gtest.h>
 
-#include "platform/display_choice.h"
+#include "platform/qt/qt_display_choice.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-#include "platform/display_choice.h"
+// The choice of Qt's platform plugin from the session's variables, made before Qt starts.
+#include "platform/qt/qt_display_choice.h"
 
 namespace platform {
 

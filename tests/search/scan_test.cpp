@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "app/app_fixture.h"
+#include "support/app_fixture.h"
 #include "platform/ansi.h"
 #include "platform/simulate.h"
 #include "support/read_records.h"

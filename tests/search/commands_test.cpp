@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/app_fixture.h"
+#include "support/app_fixture.h"
 #include "platform/simulate.h"
 
 namespace {

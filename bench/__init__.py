@@ -1,0 +1,1 @@
+"""The benchmarks' runner (python3 -m bench.run_bench)."""
