@@ -6,9 +6,8 @@
 // Windows-1252's own, and their letters and capitals Unicode's.
 #include <gtest/gtest.h>
 
-#include <sstream>
 
-#include "app/app_fixture.h"
+#include "support/app_fixture.h"
 #include "collect/collect.h"
 #include "platform/ansi.h"
 #include "platform/simulate.h"
@@ -64,6 +63,11 @@ char ExpectedCapital(unsigned char b) {
     return at == std::string::npos ? static_cast<char>(b) : kCapital[at];
 }
 
+struct Text final : collect::Sink {
+    void Put(std::string_view t) override { text += t; }
+    std::string text;
+};
+
 class HighByte : public ProgramTest, public ::testing::WithParamInterface<int> {
 protected:
     unsigned char b() const { return static_cast<unsigned char>(GetParam()); }
@@ -71,10 +75,10 @@ protected:
 
     int Collect(const std::string& source, const std::string& bytes) {
         scratch.Write(source, bytes);
-        std::ostringstream out, err;
+        Text out, err;
         const int status =
             collect::Collect({"-o", scratch.path() + "/out-" + source, scratch.path() + "/" + source}, out, err);
-        summary = err.str();
+        summary = err.text;
         return status;
     }
     std::string summary;
