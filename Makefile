@@ -126,15 +126,20 @@ RELEASE ?= trixie
 CROSS_ROOTS ?= /var/cache/quirbel-roots/cross
 CROSS_QT ?= ON
 CROSS_BUILD = build-$(ARCH)
+# Debian's optimisation without its debugging information, which the tests do not use and
+# which costs a good part of the compile time.
+CROSS_OPTIMIZE = -O2 -DNDEBUG
+# The compilers' results kept in the root between runs (ccache), as the root itself is.
+CROSS_CACHE = CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=/var/cache/quirbel-ccache
 .PHONY: test-arch deb-arch test-architectures
 test-arch:
 ifeq ($(QUIRBEL_DEBIAN_ROOT),)
 	QUIRBEL_ROOTS=$(CROSS_ROOTS) tools/debian-root $(RELEASE) make test-arch ARCH=$(ARCH) CROSS_QT=$(CROSS_QT)
 else
 	tools/install-cross-deps $(if $(filter OFF,$(CROSS_QT)),--no-qt) $(ARCH)
-	@tools/install-packages --no-recommends $(FORTUNE_PACKAGES) python3
-	cmake -S . -B $(CROSS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/$(ARCH).cmake \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRBEL_QT=$(CROSS_QT)
+	@tools/install-packages --no-recommends $(FORTUNE_PACKAGES) python3 ccache
+	$(CROSS_CACHE) cmake -S . -B $(CROSS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/$(ARCH).cmake \
+	  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$(CROSS_OPTIMIZE)" -DQUIRBEL_QT=$(CROSS_QT)
 	cmake --build $(CROSS_BUILD) -j $(JOBS)
 	cd $(CROSS_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 	tools/collect-checksums $(CROSS_BUILD)/quirbel/quirbel-collect $$(cat $(CROSS_BUILD)/emulator.txt) | tee $(CROSS_BUILD)/collect-checksums.txt
@@ -145,10 +150,10 @@ ifeq ($(QUIRBEL_DEBIAN_ROOT),)
 	QUIRBEL_ROOTS=$(CROSS_ROOTS) tools/debian-root $(RELEASE) make deb-arch ARCH=$(ARCH)
 else
 	tools/install-cross-deps --no-tests $(ARCH)
-	@tools/install-packages --no-recommends lintian
+	@tools/install-packages --no-recommends lintian ccache
 	rm -rf $(DEB_WORK)-$(ARCH)
 	tools/copy-source $(DEB_WORK)-$(ARCH)/quirbel
-	cd $(DEB_WORK)-$(ARCH)/quirbel && DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" \
+	cd $(DEB_WORK)-$(ARCH)/quirbel && $(CROSS_CACHE) DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" \
 	  dpkg-buildpackage -a$(ARCH) -Pcross,nocheck -us -uc -b
 	cp $(DEB_WORK)-$(ARCH)/*.deb $(BUILD)/
 	dpkg-deb -I $(BUILD)/quirbel_*_$(ARCH).deb
