@@ -8,14 +8,19 @@ JOBS ?= $(shell nproc)
 # installs them (tools/install-build-depends, by apt-get build-dep); build-deps-no-tests
 # without those only the tests need. What the tests need beyond that is the lists below.
 # To run the program as users do, and to test it in a real X server with real devices.
+# The sound tests' PulseAudio server is their own, unpacked into build/ (tools/private-pulseaudio),
+# never a second sound server for the machine; pulseaudio-utils holds only its clients.
 TEST_RUN_PACKAGES = xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick cups cups-client cups-bsd \
-  printer-driver-cups-pdf pulseaudio pulseaudio-utils sox espeak-ng \
+  printer-driver-cups-pdf pulseaudio-utils sox espeak-ng \
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
   desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
   valgrind python3-xlib
 # To test it in a Wayland session too: headless sway with XWayland, its keyboard, clipboard,
 # screenshots and clipboard manager, and Qt's Wayland plugin.
 WAYLAND_TEST_PACKAGES = sway wl-clipboard grim xwayland x11-xserver-utils clipman qt6-wayland
+# The two big desktops' compositors, headless: GNOME Shell (keys through mutter's D-Bus interface,
+# reached with GLib's bindings) and KDE Plasma's KWin.
+DESKTOP_TEST_PACKAGES = gnome-shell kwin-wayland kwin-style-breeze dbus-daemon python3-gi gir1.2-glib-2.0
 # To fuzz the file readers with libFuzzer.
 FUZZ_PACKAGES = clang libclang-rt-dev
 # To build the Debian package and check it as Debian does.
@@ -54,19 +59,30 @@ ifeq ($(NO_DEPS),)
 	@tools/install-build-depends --no-tests
 endif
 
+PRIVATE_PULSEAUDIO = build/private-pulseaudio
 deps: build-deps
 ifeq ($(NO_DEPS),)
 	@tools/install-packages $(TEST_RUN_PACKAGES) $(FUZZ_PACKAGES) $(PACKAGE_PACKAGES)
-	@tools/install-packages --no-recommends $(WAYLAND_TEST_PACKAGES)
+	@tools/install-packages --no-recommends $(WAYLAND_TEST_PACKAGES) $(DESKTOP_TEST_PACKAGES)
 	@tools/install-packages --no-recommends $(YARDSTICK_PACKAGES) $(FORTUNE_PACKAGES) $(MANUAL_PACKAGES)
+	@tools/private-pulseaudio $(PRIVATE_PULSEAUDIO)
 endif
 
+# Each build is a preset of CMakePresets.json, in the folder given here.
 build: build-deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --preset default -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/quirbel/quirbel
+# The program alone, in a build of its own without the tests (the one make install installs
+# from), started from its folder.
+PROGRAM_BUILD ?= build-program
+.PHONY: program
+program: build-deps-no-tests
+	cmake --preset program -B $(PROGRAM_BUILD)
+	cmake --build $(PROGRAM_BUILD) -j $(JOBS)
+
+run: program
+	$(PROGRAM_BUILD)/quirbel/quirbel
 
 # The quick loop while working: the unit and headless tests alone (no X server, none of
 # the end-to-end tests), on the normal build.
@@ -82,14 +98,12 @@ test: deps build
 # in a build of its own: any report fails its test. tests/reliability/lsan.supp names the
 # system libraries whose leaks are not the program's.
 ASAN_BUILD ?= build-asan
-SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/reliability/lsan.supp \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: test-sanitizers fuzz
 test-sanitizers: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS=$(SANITIZE)" \
-	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+	cmake --preset sanitizers -B $(ASAN_BUILD)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
@@ -98,7 +112,7 @@ test-sanitizers: deps
 # seed FUZZ_SEED, the same inputs at every run, so that a failure reproduces; fuzz gives
 # each target FUZZ_SECONDS of fuzzing that goes on from what earlier runs found.
 FUZZ_BUILD ?= build-fuzz
-FUZZ_TEST_RUNS ?= 20000
+FUZZ_TEST_RUNS ?= 60000
 FUZZ_SEED ?= 1
 FUZZ_SECONDS ?= 300
 fuzz: deps
@@ -168,13 +182,10 @@ bench: deps build
 	python3 -m bench.run_bench --build $(BUILD)
 
 # The program folder $(PREFIX)/lib/quirbel (the settings files are written beside the program),
-# the link $(PREFIX)/bin/quirbel, the menu entry and the icon; from a build of its own, without
+# the link $(PREFIX)/bin/quirbel, the menu entry and the icon; from the program's build, without
 # the tests.
-INSTALL_BUILD ?= build-install
-install: build-deps-no-tests
-	cmake -S . -B $(INSTALL_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRBEL_TESTS=OFF
-	cmake --build $(INSTALL_BUILD) -j $(JOBS)
-	cmake --install $(INSTALL_BUILD) --prefix "$$(realpath -m "$(PREFIX)")"
+install: program
+	cmake --install $(PROGRAM_BUILD) --prefix "$$(realpath -m "$(PREFIX)")"
 
 # The Debian package, $(BUILD)/quirbel_<version>_<arch>.deb with its -dbgsym package beside it:
 # dpkg-buildpackage (debian/rules) on a copy of the source tree in $(BUILD)/package, so that
@@ -229,4 +240,4 @@ no-autostart:
 	rm -f "$(AUTOSTART_DIR)/$(DESKTOP_ENTRY)"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(INSTALL_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PROGRAM_BUILD)

@@ -319,7 +319,7 @@ def one_start(x, watcher, exe, title, cwd, env, timeout=20):
 
 
 def run_startups(build, work, folders, runs):
-    import servers
+    from tests.e2e import servers
 
     one = folders["one"] / "quirbl.dat"
     laughing = program_folder(build, work, "one-sound", one, sound=True) / "quirbel"
@@ -360,6 +360,37 @@ def run_startups(build, work, folders, runs):
             {n: statistics.median(v) for n, v in rss.items()})
 
 
+IDLE_REST = 11.0    # seconds after the window maps: the caret rests 10 s after the last input
+IDLE_WINDOW = 30.0  # seconds counted
+
+
+def run_idle(build, work, folders):
+    """Context switches of every thread in IDLE_WINDOW seconds left alone, IDLE_REST seconds after
+    the window mapped: Quirbel with the big collection and the minimal Qt window, each alone on
+    the server, so that each has the focus as a user's window has."""
+    log(f"idle: {IDLE_WINDOW:.0f} s without input, {IDLE_REST:.0f} s after the windows map")
+    runtime = work / "runtime-idle"
+    runtime.mkdir(mode=0o700, exist_ok=True)
+    programs = [("quirbel", program_folder(build, work, "idle", folders["big"] / "quirbl.dat") / "quirbel",
+                 MAIN_TITLE), ("minimal", build / "bench" / "minimal_qt_window", MINIMAL_TITLE)]
+    switches = {}
+    with harness.XServer(1024, 768) as x:
+        env = dict(x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
+        for name, exe, title in programs:
+            proc = subprocess.Popen([str(exe)], cwd=work, env=env, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL, start_new_session=True)
+            try:
+                x.wait_window(title, timeout=20)
+                time.sleep(IDLE_REST)
+                first = harness.context_switches(proc.pid)
+                time.sleep(IDLE_WINDOW)
+                switches[name] = harness.context_switches(proc.pid, since=first)
+            finally:
+                proc.kill()
+                proc.wait()
+    return switches
+
+
 # ---- The table ----
 
 def ms(seconds):
@@ -390,7 +421,7 @@ def machine():
     return f"{cpu}, {os.cpu_count()} cores, Linux {platform.release()}"
 
 
-def table(inp, whole, start, rss, size, collect=None, speed=None):
+def table(inp, whole, start, rss, size, collect=None, speed=None, idle=None):
     rows = []
     start_cost = whole["true"][0]
 
@@ -435,6 +466,10 @@ def table(inp, whole, start, rss, size, collect=None, speed=None):
         rows.append([f"Peak RSS, {BIG_COUNT:,} jokes", mib(rss["big"]), "minimal Qt window", mib(rss["minimal"]),
                      f"{rss['big'] / rss['minimal']:.2f} x", "", "≤ 1.15 x",
                      verdict(rss["big"] <= 1.15 * rss["minimal"])])
+    if idle:
+        rows.append([f"Context switches in {IDLE_WINDOW:.0f} s idle, {BIG_COUNT:,} jokes", str(idle["quirbel"]),
+                     "minimal Qt window", str(idle["minimal"]), f"{idle['quirbel'] - idle['minimal']:+d}", "",
+                     "the same", verdict(idle["quirbel"] <= idle["minimal"])])
     if collect:
         # Without process starts: quirbel-collect starts once, the strfile script once per file (and sh).
         label = f"quirbel-collect, Debian's fortunes package ({collect['files']} files, {collect['bytes']:,} bytes)"
@@ -510,11 +545,13 @@ def main():
     speed = run_collect_speed(build, work, max(5, args.runs // 2))
     # At least 30 start-ups of each, taking turns: the start-up goal is a median of 30.
     start, rss = run_startups(build, work, folders, max(60, args.runs * 3))
-    text = table(inp, whole, start, rss, size, collect, speed)
+    idle = run_idle(build, work, folders)
+    text = table(inp, whole, start, rss, size, collect, speed, idle)
     print(text)
     if args.json:
         Path(args.json).write_text(json.dumps({"in_process": inp, "whole_process": whole, "startup": start,
-                                               "peak_rss": rss, "collect": collect, "collect_speed": speed},
+                                               "peak_rss": rss, "collect": collect, "collect_speed": speed,
+                                               "idle_switches": idle},
                                               indent=2))
     shutil.rmtree(work, ignore_errors=True)
 

@@ -33,7 +33,13 @@ if [ -n "$runs" ] && setarch "$(uname -m)" -R true 2>/dev/null; then
     same_addresses="setarch $(uname -m) -R"
 fi
 
-cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+top=$(cd "$here/.." && pwd)
+# A build folder configured from another source folder (the fuzz folder alone, as it once was)
+# starts afresh.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$top" "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+cmake -S "$top" -B "$build" --preset fuzz >/dev/null
 cmake --build "$build" -j "$jobs"
 mkdir -p "$build/artifacts"
 for target in record_file censor_file sound_file collect_input; do

@@ -9,11 +9,11 @@ void HelpAbout_Click() {
     std::string text = "Quirbel version " + ProgramVersion() + breakTwice;
     text += "Quirbel is a Tarnwick production. It is free to use and to share, and comes as it "
             "is, without warranty of any kind." + breakTwice;
-    text += "Every joke in this collection was written for Quirbel by the people who made it. "
+    // True of any collection: a user's own, made with quirbel-collect, holds jokes from elsewhere.
+    text += "The jokes that come with Quirbel were written for it by the people who made it. "
             "Drag this program's icon into your startup group to see a new joke every time you "
             "start Windows." + breakTwice;
-    text += "We would love to hear from you: send your comments, your own jokes and any fault "
-            "you find to the Quirbel project's issue tracker." + breakTwice;
+    text += "Made by the Quirbel developers, for anyone who could use a smile." + breakTwice;
     text += "Thank you for laughing with us.";
     platform::MessageBox(text);
 }

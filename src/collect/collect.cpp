@@ -4,7 +4,9 @@
 #include "collect/collect.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -130,10 +132,13 @@ void Say(Sink& to, std::initializer_list<std::string_view> parts) {
 // Closes a file on every way out.
 struct Closer {
     int fd;
-    ~Closer() { ::close(fd); }
+    ~Closer() {
+        if (fd >= 0) ::close(fd);
+    }
 };
 
-// Reads the whole open file from its start to check it; gives the check.
+// Reads the open file from its start to check it, and stops at a NUL byte or UTF-16's byte
+// order mark (the check's answer is known then, and /dev/zero never ends); gives the check.
 TextCheck CheckFile(int fd, const std::string& name, int copyTo = -1) {
     TextCheck check;
     std::unique_ptr<char[]> buffer(new char[kReadSize]);
@@ -142,6 +147,7 @@ TextCheck CheckFile(int fd, const std::string& name, int copyTo = -1) {
         if (n < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
         if (n == 0) break;
         CheckBytes(check, {buffer.get(), static_cast<size_t>(n)});
+        if (check.nul || check.utf16) return check;
         if (copyTo >= 0 && !platform::WriteAll(copyTo, buffer.get(), static_cast<size_t>(n)))
             throw SourceError(name + ": cannot keep a copy to read: " + Reason(errno));
     }
@@ -149,49 +155,66 @@ TextCheck CheckFile(int fd, const std::string& name, int copyTo = -1) {
     return check;
 }
 
-// Standard input is read twice too, from a copy in a file that has no name, beside the
-// collection (on its file system, where there is room for what it will hold).
-int CopyOfStandardInput(const std::string& folder, TextCheck& check) {
-    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        std::string name = folder + "/.quirbel-collect-input.XXXXXX";
-        fd = ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd < 0) throw SourceError("standard input: cannot keep a copy to read: " + Reason(errno));
-        ::unlink(name.c_str());
-    }
+// Standard input and pipes are read twice too, from a copy in a file that has no name,
+// beside the collection (on its file system, where there is room for what it will hold).
+int CopyOf(int fd, const std::string& name, const Output& output, TextCheck& check) {
+    const int copy = OpenScratchFile(output);
+    if (copy < 0) throw SourceError(name + ": cannot keep a copy to read: " + Reason(errno));
     try {
-        check = CheckFile(STDIN_FILENO, "standard input", fd);
+        check = CheckFile(fd, name, copy);
     } catch (...) {
-        ::close(fd);
+        ::close(copy);
         throw;
     }
+    return copy;
+}
+
+// A pipe that a shell made (cat j.txt | ..., <(...), /dev/stdin): named on purpose, and read
+// to its end like standard input. A named pipe in a folder is refused like a device.
+bool IsShellPipe(int fd) {
+    struct statfs fs;
+    return ::fstatfs(fd, &fs) == 0 && fs.f_type == PIPEFS_MAGIC;
+}
+
+// Opens a source without blocking (a named pipe without a writer, a device), then reads only
+// a regular file, or a pipe or standard input through a copy. Gives the file to split, the
+// check made.
+int OpenSource(Run& run, const std::string& source, const std::string& name, TextCheck& check) {
+    if (source == "-") return CopyOf(STDIN_FILENO, name, run.output, check);
+    const int fd = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
+    Closer closer{fd};
+    struct stat st;
+    if (::fstat(fd, &st) != 0) throw SourceError(name + ": cannot read: " + Reason(errno));
+    const bool pipe = S_ISFIFO(st.st_mode) && IsShellPipe(fd);
+    if (!S_ISREG(st.st_mode) && !pipe)
+        throw SourceError(name + ": " + KindOfFile(st.st_mode) + ", not a text file (give its text on standard input, -)");
+    if (IsOutput(run.output, st))
+        throw SourceError(name + ": is the collection being written; give another file with -o");
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)
+        throw SourceError(name + ": cannot read: " + Reason(errno));
+    if (pipe) return CopyOf(fd, name, run.output, check);
+    check = CheckFile(fd, name);
+    closer.fd = -1;
     return fd;
 }
 
 void ReadSource(Run& run, const std::string& source) {
-    const bool standardInput = source == "-";
-    const std::string name = standardInput ? "standard input" : source;
+    const std::string name = source == "-" ? "standard input" : source;
     TextCheck check;
-    int fd;
-    if (standardInput) {
-        fd = CopyOfStandardInput(FolderOf(run.output.path), check);
-    } else {
-        fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
-    }
-    Closer closer{fd};
-    struct stat st;
-    if (!standardInput && ::fstat(fd, &st) == 0 && IsOutput(run.output, st))
-        throw SourceError(name + ": is the collection being written; give another file with -o");
-    if (!standardInput) check = CheckFile(fd, name);
+    Closer closer{OpenSource(run, source, name, check)};
+    if (check.utf16)
+        throw SourceError(name + ": UTF-16 text, which quirbel-collect does not read (iconv -f UTF-16 -t UTF-8 "
+                                 "converts it)");
     if (check.nul) throw SourceError(name + ": a binary file (it holds NUL bytes), not text");
     run.encoding = check.utf8 ? Encoding::Utf8 : Encoding::Windows1252;
     if (!check.utf8) Say(run.err, {name, ": not UTF-8, read as Windows-1252\n"});
     // UTF-8's byte order mark is the file's, not the first joke's.
     const off_t start = check.utf8 && check.bom ? 3 : 0;
-    if (::lseek(fd, start, SEEK_SET) < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
+    if (::lseek(closer.fd, start, SEEK_SET) < 0) throw SourceError(name + ": cannot read: " + Reason(errno));
     try {
-        SplitJokes(fd, run.options.layout, run.encoding, run.options.maxLength,
+        SplitJokes(closer.fd, run.options.layout, run.encoding, run.options.maxLength, LineEnd(check),
                    [&run](JokeText& joke) { run.Consider(joke); });
     } catch (const std::system_error& e) {
         throw SourceError(name + ": cannot read: " + Reason(e.code().value()));
@@ -201,9 +224,28 @@ void ReadSource(Run& run, const std::string& source) {
 // --append: the collection's own bytes first, as they are, and its jokes counted as kept.
 void KeepWhatItHolds(Run& run) {
     const std::string& path = run.output.path;
+    const std::string cannot = "cannot read " + path + " to add to it: ";
+    Closer closer{OpenOldCollection(run.output)};
+    if (closer.fd < 0) throw OutputError(cannot + Reason(errno));
+    std::string buffer(kReadSize, '\0');
+    char last = '\n';
+    for (;;) {
+        const ssize_t n = platform::ReadSome(closer.fd, buffer.data(), buffer.size());
+        if (n < 0) throw OutputError(cannot + Reason(errno));
+        if (n == 0) break;
+        Write(run.output, {buffer.data(), static_cast<size_t>(n)});
+        last = buffer[n - 1];
+    }
+    // A last line without its line end would run into the first new record.
+    if (last != '\n') Write(run.output, "\r\n");
+    // The records, read from the same file (the folder's lock keeps every other run of the
+    // command from replacing it meanwhile).
     try {
         jokes::RecordFile file;
         jokes::OpenRecords(file, path);
+        struct stat st;
+        if (::fstat(file.fd, &st) != 0 || !IsOutput(run.output, st))
+            throw OutputError(cannot + "it was replaced meanwhile");
         std::string text;
         while (!jokes::AtEnd(file)) {
             jokes::TakeRecord(file, text);
@@ -211,22 +253,8 @@ void KeepWhatItHolds(Run& run) {
             ++run.counts.held;
         }
     } catch (const platform::Failure& f) {
-        throw OutputError("cannot read " + path + " to add to it: " + f.what());
+        throw OutputError(cannot + f.what());
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw OutputError("cannot read " + path + " to add to it: " + Reason(errno));
-    Closer closer{fd};
-    std::string buffer(kReadSize, '\0');
-    char last = '\n';
-    for (;;) {
-        const ssize_t n = platform::ReadSome(fd, buffer.data(), buffer.size());
-        if (n < 0) throw OutputError("cannot read " + path + " to add to it: " + Reason(errno));
-        if (n == 0) break;
-        Write(run.output, {buffer.data(), static_cast<size_t>(n)});
-        last = buffer[n - 1];
-    }
-    // A last line without its line end would run into the first new record.
-    if (last != '\n') Write(run.output, "\r\n");
 }
 
 void Summary(const Run& run, Sink& to) {
@@ -290,7 +318,7 @@ int Collect(const std::vector<std::string>& args, Sink& out, Sink& err) {
         if (path.empty()) path = DefaultOutput();
         const std::vector<std::string> files = ListSources(options.sources, options.recursive);
         if (options.output.empty()) MakeFolderFor(path);
-        OpenOutput(run.output, path);
+        OpenOutput(run.output, path, [&err, &path] { Say(err, {"waiting for another run writing ", path, "\n"}); });
         path = run.output.path;
         if (options.append && run.output.existed) KeepWhatItHolds(run);
         for (const std::string& file : files) ReadSource(run, file);

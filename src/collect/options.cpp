@@ -33,7 +33,7 @@ const char* HelpText() {
            "--lines or --paragraphs, a plain text file. - reads standard input.\n"
            "\n"
            "  -o, --output=FILE     write FILE instead of your own collection,\n"
-           "                        $XDG_DATA_HOME/quirbel/quirbl.dat\n"
+           "                        $XDG_DATA_HOME/quirbel/quirbl.dat; - for standard output\n"
            "  -a, --append          keep the jokes the output holds and add after them\n"
            "  -r, --recursive       read the subfolders of a folder too\n"
            "      --lines           a source holds one joke per line\n"
@@ -138,6 +138,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     for (int i = optind; i < argc; ++i) options.sources.push_back(argv[i]);
     if (!options.help && !options.version && options.sources.empty()) {
         error = "no source given";
+        return false;
+    }
+    if (options.append && options.output == "-") {
+        error = "--append needs a collection file, not standard output";
         return false;
     }
     return true;

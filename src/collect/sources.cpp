@@ -23,6 +23,21 @@ bool EndsWith(const std::string& name, const char* suffix) {
 
 using platform::Reason;
 
+// For a missing path among Debian's fortune files: the packages that put them there.
+std::string FortunePackagesFor(const std::string& path) {
+    const std::string fortunes = "/usr/share/games/fortunes";
+    if (path.compare(0, fortunes.size(), fortunes) != 0 ||
+        (path.size() > fortunes.size() && path[fortunes.size()] != '/'))
+        return "";
+    const std::string rest = path.substr(std::min(path.size(), fortunes.size() + 1));
+    for (const char* language : {"de", "ru"}) {
+        const std::string folder = language;
+        if (rest == folder || rest.starts_with(folder + "/"))
+            return " (Debian's package fortunes-" + folder + " puts them there: sudo apt install fortunes-" + folder + ")";
+    }
+    return " (Debian's packages fortunes-min and fortunes put them there: sudo apt install fortunes-min fortunes)";
+}
+
 // Appends the fortune files of a folder (and of its subfolders when recursive). Gives
 // how many it found; subfolders counts those passed over. visited holds the folders on
 // the way, against a loop of links.
@@ -62,6 +77,13 @@ size_t ListFolder(const std::string& folder, bool recursive, std::vector<std::st
 
 }  // namespace
 
+const char* KindOfFile(mode_t mode) {
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
 bool IsCompanionFile(const std::string& name) { return EndsWith(name, ".dat") || EndsWith(name, ".u8"); }
 
 std::vector<std::string> ListSources(const std::vector<std::string>& sources, bool recursive) {
@@ -72,7 +94,10 @@ std::vector<std::string> ListSources(const std::vector<std::string>& sources, bo
             continue;
         }
         struct stat st;
-        if (::stat(source.c_str(), &st) != 0) throw SourceError(source + ": cannot read: " + Reason(errno));
+        if (::stat(source.c_str(), &st) != 0) {
+            const int err = errno;
+            throw SourceError(source + ": cannot read: " + Reason(err) + (err == ENOENT ? FortunePackagesFor(source) : ""));
+        }
         if (S_ISDIR(st.st_mode)) {
             std::set<std::pair<dev_t, ino_t>> visited{{st.st_dev, st.st_ino}};
             size_t subfolders = 0;

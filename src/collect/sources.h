@@ -4,6 +4,8 @@
 // standard input as "-". Opening and reading them is collect.cpp's job.
 #pragma once
 
+#include <sys/types.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,5 +23,8 @@ std::vector<std::string> ListSources(const std::vector<std::string>& sources, bo
 
 // True for the files that lie beside a fortune file and are none: its index and its link.
 bool IsCompanionFile(const std::string& name);
+
+// What a file that is no regular file or folder is, for a message that refuses it ("a device").
+const char* KindOfFile(mode_t mode);
 
 }  // namespace collect

@@ -117,9 +117,9 @@ struct Splitter {
 
 // Gives the splitter the lines of a piece of the text: whole ones, and a last one cut by the
 // piece's end.
-void SplitPiece(Splitter& splitter, const char* p, const char* end) {
+void SplitPiece(Splitter& splitter, const char* p, const char* end, char lineEnd) {
     while (p < end) {
-        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        const auto* lf = static_cast<const char*>(std::memchr(p, lineEnd, end - p));
         if (!lf) {
             splitter.Piece({p, static_cast<size_t>(end - p)}, false);
             break;
@@ -131,7 +131,7 @@ void SplitPiece(Splitter& splitter, const char* p, const char* end) {
 
 }  // namespace
 
-void SplitJokes(int fd, Layout layout, Encoding encoding, size_t maxLength,
+void SplitJokes(int fd, Layout layout, Encoding encoding, size_t maxLength, char lineEnd,
                 const std::function<void(JokeText&)>& take) {
     Splitter splitter(layout, encoding, maxLength, take);
     std::unique_ptr<char[]> buffer(new char[kBufferSize]);  // not cleared: read fills it
@@ -139,7 +139,7 @@ void SplitJokes(int fd, Layout layout, Encoding encoding, size_t maxLength,
         const ssize_t n = platform::ReadSome(fd, buffer.get(), kBufferSize);
         if (n < 0) throw std::system_error(errno, std::generic_category());
         if (n == 0) break;
-        SplitPiece(splitter, buffer.get(), buffer.get() + n);
+        SplitPiece(splitter, buffer.get(), buffer.get() + n, lineEnd);
     }
     splitter.End();
 }

@@ -7,7 +7,8 @@
 // - Lines: every line is a joke (a blank line an empty one).
 // - Paragraphs: lines are joined until a blank line (nothing but spaces, tabs and CRs);
 //   blank lines make no jokes.
-// A line ends at LF; the last line needs none.
+// A line ends at LF (or at CR, in a text whose lines end with CR alone); the last line needs
+// none.
 #pragma once
 
 #include <functional>
@@ -18,9 +19,9 @@
 
 namespace collect {
 
-// Reads the open file from where it stands to its end, giving each joke to take. A
-// failed read throws std::system_error.
-void SplitJokes(int fd, Layout layout, Encoding encoding, size_t maxLength,
+// Reads the open file from where it stands to its end, giving each joke to take; lineEnd is
+// '\n' or '\r'. A failed read throws std::system_error.
+void SplitJokes(int fd, Layout layout, Encoding encoding, size_t maxLength, char lineEnd,
                 const std::function<void(JokeText&)>& take);
 
 }  // namespace collect

@@ -12,8 +12,12 @@ void CheckBytes(TextCheck& check, std::string_view bytes) {
     if (!check.started && !bytes.empty()) {
         check.started = true;
         check.bom = bytes.size() >= 3 && std::memcmp(bytes.data(), "\xEF\xBB\xBF", 3) == 0;
+        check.utf16 = bytes.size() >= 2 && (std::memcmp(bytes.data(), "\xFF\xFE", 2) == 0 ||
+                                            std::memcmp(bytes.data(), "\xFE\xFF", 2) == 0);
     }
     if (std::memchr(p, 0, bytes.size())) check.nul = true;
+    if (!check.lf && std::memchr(p, '\n', bytes.size())) check.lf = true;
+    if (!check.cr && std::memchr(p, '\r', bytes.size())) check.cr = true;
     if (!check.utf8) return;
     while (p < end) {
         if (check.need == 0) {
@@ -65,5 +69,7 @@ void CheckBytes(TextCheck& check, std::string_view bytes) {
 void EndCheck(TextCheck& check) {
     if (check.need != 0) check.utf8 = false;
 }
+
+char LineEnd(const TextCheck& check) { return check.cr && !check.lf ? '\r' : '\n'; }
 
 }  // namespace collect

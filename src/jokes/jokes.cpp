@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -67,11 +68,33 @@ void Count() {
 
 std::string CollectionPath() { return platform::InFolder(platform::CollectionFolder, kCollectionFile); }
 
+namespace {
+
+// The folder the collection is read from: the user's own, or the program's (the current one).
+std::string CollectionFolderInUse() {
+    return platform::CollectionFolder.empty() ? CurrentDirectory() : platform::CollectionFolder;
+}
+
+// Why counting failed, in words for the line on standard error.
+std::string CountFailure(const std::exception& e) {
+    const auto* failure = dynamic_cast<const platform::Failure*>(&e);
+    if (failure && failure->code() == platform::ErrorCode::Overflow)
+        return "it holds more than " + std::to_string(kMaxJokes) + " jokes";
+    return e.what();
+}
+
+}  // namespace
+
 void CountJokes() {
     try {
         Count();
-    } catch (const std::exception&) {
-        platform::MessageBox(std::string("Error: cannot find quirbl.dat file. ") + CurrentDirectory());
+    } catch (const std::exception& e) {
+        // The message names the folder really looked in; the line on standard error says why.
+        const std::string folder = CollectionFolderInUse();
+        std::fprintf(stderr, "quirbel: cannot read the collection %s: %s\n",
+                     platform::InFolder(folder, kCollectionFile).c_str(), CountFailure(e).c_str());
+        std::fflush(stderr);
+        platform::MessageBox(std::string("Error: cannot find quirbl.dat file. ") + folder);
         platform::EndProgram(1);
     }
 }

@@ -73,8 +73,8 @@ OpenedFile OpenRegularFile(int folder, const std::string& name, int flags, LinkR
         ::close(fd);
         return S_ISDIR(st.st_mode) ? Failed(EISDIR) : Refused(OpenRefusal::NotRegular);
     }
-    const int status = ::fcntl(fd, F_GETFL);
-    if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
+    // Of the flags given, O_APPEND is the one F_SETFL sets: O_NONBLOCK goes.
+    if (::fcntl(fd, F_SETFL, flags & O_APPEND) == -1) {
         const int error = errno;
         ::close(fd);
         return Failed(error);

@@ -271,6 +271,23 @@ TEST_F(Folders, AProgramFolderUnderUsrIsNeverWrittenWritableOrNot) {
     EXPECT_EQ(platform::SettingsFolder, "");
 }
 
+// The user's collection is the one in use, so a count of it that fails names the user's folder,
+// and says why on standard error, in one line.
+TEST_F(Folders, AnOwnCollectionThatCannotBeCountedIsNamedWithTheReason) {
+    const std::string own = root + "/home/.local/share/quirbel";
+    std::filesystem::create_directories(own);
+    std::string tooMany;
+    for (int i = 0; i < 32768; ++i) tooMany += "\"x\"\r\n";
+    scratch.Write("home/.local/share/quirbel/quirbl.dat", tooMany);
+    ::testing::internal::CaptureStderr();
+    StartAs({{"HOME", "~"}});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back().text, "Error: cannot find quirbl.dat file. " + own);
+    EXPECT_EQ(err, "quirbel: cannot read the collection " + own + "/quirbl.dat: it holds more than 32767 jokes\n");
+    EXPECT_TRUE(platform::headless::Ended());
+}
+
 TEST_F(Folders, WithNeitherCollectionTheMessageNamesTheProgramsFolder) {
     std::filesystem::remove(programDir + "/quirbl.dat");
     std::filesystem::create_directories(root + "/home/.local/share/quirbel");

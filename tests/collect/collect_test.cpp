@@ -137,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         JokeCase{"SpacesAndTabsBecomeOne", {}, "  a \t b  \n\t c  \n", {"a b c"}, {1}},
         JokeCase{"CrLfLineEnds", {}, "a\r\nb\r\n%\r\nc\r\n", {"a b", "c"}, {2}},
         JokeCase{"LastLineWithoutLineEnd", {}, "a\n%\nb", {"a", "b"}, {2}},
+        // A source without any LF: its lines end with CR, % lines too.
+        JokeCase{"CrLineEnds", {}, "a\rb\r%\rc\r", {"a b", "c"}, {2}},
+        JokeCase{"CrLineEndsOfLines", {"--lines"}, "joke one\rjoke two\r", {"joke one", "joke two"}, {2}},
         JokeCase{"OnlyASinglePercentSeparates", {}, "a\n% \n%%\nb%\n%\nc\n", {"a % %% b%", "c"}, {2}},
         JokeCase{"PercentLinesAtBothEndsMakeNoJoke", {}, "%\na\n%\n", {"a"}, {1}},
         JokeCase{"EmptyAndBlankJokes", {}, "a\n%\n%\n  \n%\nb\n", {"a", "b"}, {2, 2}},
@@ -262,6 +265,7 @@ TEST_P(BadSources, FailWithTheSourceNamedAndLeaveTheCollectionAsItWas) {
     ASSERT_EQ(::chmod("out.dat", 0640), 0);
     dir.Write("good", "new joke\n");
     dir.Write("binary", std::string("GIF89a\0\0\x01", 9));
+    dir.Write("utf16", std::string("\xFF\xFEj\0o\0k\0e\0\n\0", 12));
     std::filesystem::create_directories("empty/sub");
     dir.Write("empty/only.dat", "x");
 
@@ -276,7 +280,7 @@ TEST_P(BadSources, FailWithTheSourceNamedAndLeaveTheCollectionAsItWas) {
         struct stat st;
         ASSERT_EQ(::stat("out.dat", &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0640u);
-        EXPECT_EQ(FolderNames("."), (std::vector<std::string>{"binary", "empty", "good", "out.dat"}));
+        EXPECT_EQ(FolderNames("."), (std::vector<std::string>{"binary", "empty", "good", "out.dat", "utf16"}));
     }
 }
 
@@ -284,6 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadSources,
     ::testing::Values(BadSource{"Missing", "missing", "cannot read: No such file or directory"},
                       BadSource{"Binary", "binary", "a binary file (it holds NUL bytes), not text"},
+                      BadSource{"Utf16", "utf16", "UTF-16 text, which quirbel-collect does not read"},
                       BadSource{"FolderWithoutFortuneFiles", "empty",
                                 "no fortune files in the folder (its subfolders are read with --recursive)"},
                       BadSource{"TheOutputItself", "out.dat", "is the collection being written"}),
@@ -302,6 +307,27 @@ TEST(Sources, PastTwoGibibytesAreReadToTheirEnd) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("big: a binary file (it holds NUL bytes), not text"), std::string::npos) << r.err;
     EXPECT_FALSE(dir.Exists("out.dat"));
+}
+
+// A missing source among Debian's fortune files: the message names the package that brings them.
+TEST(Sources, AMissingPathOfDebiansFortunesNamesItsPackage) {
+    ScratchDir dir;
+    const struct {
+        std::string source, message;
+    } cases[] = {
+        {"/usr/share/games/fortunes/no-such-fortunes",
+         "cannot read: No such file or directory (Debian's packages fortunes-min and fortunes put them there: "
+         "sudo apt install fortunes-min fortunes)"},
+        {"/usr/share/games/fortunes/de/no-such-fortunes",
+         "cannot read: No such file or directory (Debian's package fortunes-de puts them there: "
+         "sudo apt install fortunes-de)"},
+        {"/usr/share/games/fortunes-of-mine", "cannot read: No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        const Result r = Collect({"-o", "out.dat", c.source});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.source + ": " + c.message), std::string::npos) << r.err;
+    }
 }
 
 TEST(Output, NothingToWriteLeavesNoFile) {
@@ -468,6 +494,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Usage{"GroupedOutputWithoutFile", {"source", "-ao"}, "option '-o' needs a value"},
                       Usage{"EmptyOutput", {"--output=", "source"}, "option '--output' needs a file name"},
                       Usage{"EmptyOutputSeparate", {"-o", "", "source"}, "option '-o' needs a file name"},
+                      Usage{"AppendToStandardOutput", {"-a", "-o", "-", "source"},
+                            "--append needs a collection file, not standard output"},
                       Usage{"LengthNotANumberJoined", {"--max-length=5x", "source"},
                             "--max-length needs a whole number of characters above 0, not '5x'"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -31,10 +31,10 @@ std::ostream& operator<<(std::ostream& os, const Joke& j) {
               << (j.undefined ? ", undefined" : "") << (j.ascii ? "" : ", not ASCII") << "}";
 }
 
-std::vector<Joke> Split(int fd, Layout layout, Encoding encoding, size_t maxLength) {
+std::vector<Joke> Split(int fd, Layout layout, Encoding encoding, size_t maxLength, char lineEnd = '\n') {
     std::vector<Joke> jokes;
     // A joke too long is left out whatever its text: what was kept of it is no result.
-    collect::SplitJokes(fd, layout, encoding, maxLength, [&jokes](JokeText& j) {
+    collect::SplitJokes(fd, layout, encoding, maxLength, lineEnd, [&jokes](JokeText& j) {
         jokes.push_back({j.tooLong ? "" : j.text, j.lines, j.tooLong, j.undefined, j.ascii});
     });
     ::close(fd);
@@ -43,12 +43,12 @@ std::vector<Joke> Split(int fd, Layout layout, Encoding encoding, size_t maxLeng
 
 // The text as a file: read in pieces as large as the splitter's buffer.
 std::vector<Joke> FromFile(const std::string& text, Layout layout = Layout::Fortune,
-                           Encoding encoding = Encoding::Utf8, size_t maxLength = 0) {
+                           Encoding encoding = Encoding::Utf8, size_t maxLength = 0, char lineEnd = '\n') {
     const int fd = ::memfd_create("source", 0);
     EXPECT_GE(fd, 0);
     EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
     ::lseek(fd, 0, SEEK_SET);
-    return Split(fd, layout, encoding, maxLength);
+    return Split(fd, layout, encoding, maxLength, lineEnd);
 }
 
 // The text cut where `cuts` say: each read gives one packet, so each piece reaches the
@@ -104,6 +104,18 @@ TEST_P(Splitting, JokesBetweenPercentLines) {
         {"% inside a line", "50% off\n%\n", {{"50% off", 1, false, false, true}}},
     };
     for (const Case& c : cases) EXPECT_EQ(FromFile(c.source), c.jokes) << c.name;
+}
+
+// Lines that end with CR alone, as old Mac files have them: % lines separate, blank lines
+// end paragraphs.
+TEST_P(Splitting, LinesEndingWithCarriageReturns) {
+    EXPECT_EQ(FromFile("one\r two\r%\rthree\r%\r", Layout::Fortune, Encoding::Utf8, 0, '\r'),
+              (std::vector<Joke>{{"one two", 2, false, false, true}, {"three", 1, false, false, true}}));
+    EXPECT_EQ(FromFile("a\rb\r\rc", Layout::Lines, Encoding::Utf8, 0, '\r'),
+              (std::vector<Joke>{{"a", 1, false, false, true}, {"b", 1, false, false, true},
+                                 {"", 1, false, false, true}, {"c", 1, false, false, true}}));
+    EXPECT_EQ(FromFile("a\rb\r \rc\r", Layout::Paragraphs, Encoding::Utf8, 0, '\r'),
+              (std::vector<Joke>{{"a b", 2, false, false, true}, {"c", 1, false, false, true}}));
 }
 
 // A mark placed across the end of the splitter's 64 KiB buffer, at every byte of it: the

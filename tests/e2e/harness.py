@@ -95,7 +95,7 @@ Program (what start() gives):
     kill(number=SIGTERM)                   a signal the test means it to die of (no crash then)
 
 Also: spawn(args, **popen) and stop(proc) for any other background process (ended on a
-signal to the run too), spawn_announcing, make_temp(prefix) / remove_temp(path),
+signal to the run too), context_switches(pid, since=None) (each thread's, from /proc), spawn_announcing, make_temp(prefix) / remove_temp(path),
 wait_for(predicate, timeout, interval), MAIN_TITLE, BOX_TITLE, SEARCH_TITLE; the
 settings files' bytes SOUND_ON, SOUND_OFF, CENSOR_NONE, CENSOR_ALL, censor_dat(value);
 collection(*jokes) (the bytes of a collection file in the stored form, one "quoted" line
@@ -236,6 +236,23 @@ def spawn(args, **popen):
     return proc
 
 
+def context_switches(pid, since=None):
+    """The context switches (voluntary and not: each one a wake-up) of each thread of a process,
+    from /proc, as {thread id: count}; with since (an earlier answer), the number made since then
+    by the threads that run now."""
+    counts = {}
+    for status in Path(f"/proc/{pid}/task").glob("*/status"):
+        try:
+            counts[int(status.parent.name)] = sum(
+                int(line.split()[1]) for line in status.read_text().splitlines()
+                if line.startswith(("voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:")))
+        except OSError:  # a thread that ended meanwhile
+            pass
+    if since is None:
+        return counts
+    return sum(count - since.get(tid, 0) for tid, count in counts.items())
+
+
 _pythons = {}
 
 
@@ -261,6 +278,40 @@ def remove_temp(root):
     shutil.rmtree(root, ignore_errors=True)
     if root in _scratch:
         _scratch.remove(root)
+
+
+# Where Debian puts the administrator's commands (cupsd, lpadmin), which a user's PATH leaves out.
+SYSTEM_PATH = "/usr/local/sbin:/usr/sbin:/sbin"
+
+
+def find_tool(name):
+    """The path of a command: on PATH, or in the administrator's folders; None when it is in neither."""
+    return shutil.which(name) or shutil.which(name, path=SYSTEM_PATH)
+
+
+_root_prefix = []
+
+
+def as_root():
+    """The command prefix that runs a command as root, keeping the environment: none for root, sudo
+    for a user who may use it without being asked for a password (the developer with sudo that
+    the README speaks of); None for anyone else."""
+    if os.geteuid() == 0:
+        return []
+    if not _root_prefix:
+        may = shutil.which("sudo") and subprocess.run(["sudo", "-n", "true"], stdin=subprocess.DEVNULL,
+                                                      capture_output=True).returncode == 0
+        _root_prefix.append(["sudo", "-n", "--preserve-env", "--"] if may else None)
+    return _root_prefix[0]
+
+
+def remove_as_root(path):
+    """Removes a folder that something run as root has written into (a user cannot remove root's files)."""
+    root = as_root()
+    if root:
+        subprocess.run([*root, "rm", "-rf", "--one-file-system", str(path)], stdin=subprocess.DEVNULL,
+                       capture_output=True)
+    shutil.rmtree(path, ignore_errors=True)
 
 
 def spawn_announcing(make_args, what, on_start=None, **popen):

@@ -22,9 +22,30 @@ import time
 from collections import namedtuple
 from pathlib import Path
 
-import harness
+import unittest
+
+# A test file imports it beside the harness; bench/ as tests.e2e.servers.
+if __package__:
+    from . import harness
+else:
+    import harness
 
 Sound = namedtuple("Sound", "seconds rms peak frequency")
+
+# The sound tests' own PulseAudio, unpacked from Debian's package by make test (tools/private-pulseaudio).
+PRIVATE_PULSEAUDIO = Path(__file__).resolve().parents[2] / "build" / "private-pulseaudio"
+
+
+def pulseaudio():
+    """The pulseaudio to run, as (command line, environment it needs): the private copy, with its
+    modules and libraries, or else an installed one; None when there is neither."""
+    private = PRIVATE_PULSEAUDIO / "usr/bin/pulseaudio"
+    if private.exists():
+        modules = sorted(PRIVATE_PULSEAUDIO.glob("usr/lib/pulse-*/modules"))
+        libraries = ":".join(str(p) for p in sorted(PRIVATE_PULSEAUDIO.glob("usr/lib/*/pulseaudio")))
+        return [str(private), f"--dl-search-path={modules[0]}"], {"LD_LIBRARY_PATH": libraries}
+    installed = shutil.which("pulseaudio")
+    return ([installed], {}) if installed else None
 
 
 class PulseServer:
@@ -35,6 +56,10 @@ class PulseServer:
     """
 
     def __init__(self):
+        server = pulseaudio()
+        if server is None:
+            raise unittest.SkipTest(f"no pulseaudio: make test unpacks one into {PRIVATE_PULSEAUDIO}")
+        command, server_env = server
         self.root = harness.make_temp("quirbel-pulse-")
         self.root.chmod(0o700)
         (self.root / "home").mkdir()
@@ -50,10 +75,10 @@ class PulseServer:
         try:
             with open(self.root / "pulseaudio.log", "wb") as log:
                 self.proc = self._spawn(
-                    ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                    [*command, "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
                      "--use-pid-file=no", "-L", f"module-native-protocol-unix auth-anonymous=1 socket={self.socket}",
                      "-L", "module-null-sink sink_name=test", "-L", "module-always-sink"],
-                    stdout=log, stderr=subprocess.STDOUT)
+                    env=dict(self.env, **server_env), stdout=log, stderr=subprocess.STDOUT)
             harness.wait_for(self._ready, 10, what="pulseaudio to take clients")
             subscriber = self._spawn(["pactl", "subscribe"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                      text=True)
@@ -73,7 +98,7 @@ class PulseServer:
             raise
 
     def _spawn(self, args, **popen):
-        proc = harness.spawn(args, env=self.env, **popen)
+        proc = harness.spawn(args, **{"env": self.env, **popen})
         self._procs.append(proc)
         return proc
 
@@ -208,14 +233,16 @@ def pdf_lines(pdf):
 
 def can_print():
     """Why a CUPS queue of our own cannot run here, or None when it can. cups-pdf runs only as root,
-    and reads its settings from /etc/cups alone, so the scheduler runs in a mount namespace of its own
-    where the test's folder stands in for /etc/cups."""
-    if not shutil.which("cupsd") or not Path("/usr/lib/cups/backend/cups-pdf").exists():
+    and reads its settings from /etc/cups alone, so the scheduler runs as root (through sudo for a
+    user who has it) in a mount namespace of its own where the test's folder stands in for /etc/cups."""
+    if not harness.find_tool("cupsd") or not Path("/usr/lib/cups/backend/cups-pdf").exists():
         return "cupsd or cups-pdf is not installed"
-    if os.geteuid() != 0:
-        return "cups-pdf, the printer that writes the printout to a file, runs only as root"
-    probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "mount", "--bind", "/tmp", "/mnt"],
-                           capture_output=True, text=True)
+    root = harness.as_root()
+    if root is None:
+        return ("cups-pdf, the printer that writes the printout to a file, runs only as root: run the tests as "
+                "root, or as a user who may use sudo")
+    probe = subprocess.run([*root, "unshare", "--mount", "--propagation", "private", "mount", "--bind", "/tmp",
+                            "/mnt"], stdin=subprocess.DEVNULL, capture_output=True, text=True)
     if probe.returncode != 0:
         return "no mount namespace here for the scheduler's own /etc/cups: " + probe.stderr.strip()
     return None
@@ -257,10 +284,11 @@ class CupsServer:
         (self.root / "etc" / "cups-pdf.conf").write_text(
             f"Out {self.output}\nSpool {self.root}/pdf-spool\nAnonDirName {self.output}\nLog {self.root}/log\n"
             "LogType 3\nGrp root\n")
-        script = (f'mount --bind "{self.root}/etc" /etc/cups && exec cupsd -f -c "{self.root}/cupsd.conf" '
-                  f'-s "{self.root}/cups-files.conf"')
-        self._proc = harness.spawn(["unshare", "--mount", "--propagation", "private", "sh", "-c", script],
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        script = (f'mount --bind "{self.root}/etc" /etc/cups && exec "{harness.find_tool("cupsd")}" -f '
+                  f'-c "{self.root}/cupsd.conf" -s "{self.root}/cups-files.conf"')
+        self._proc = harness.spawn([*harness.as_root(), "unshare", "--mount", "--propagation", "private", "sh", "-c",
+                                    script], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
         harness.wait_for(lambda: self._proc.poll() is None and self.run("lpstat", "-r", check=False)
                          .startswith(b"scheduler is running"), 10, what="cupsd to run")
         self.run("lpadmin", "-p", QUEUE, "-v", "cups-pdf:/", "-m", CUPS_PDF_PPD, "-E",
@@ -272,12 +300,14 @@ class CupsServer:
         if self._proc is not None:
             harness.stop(self._proc)
             self._proc = None
+        harness.remove_as_root(self.root)  # the scheduler's own files are root's
         harness.remove_temp(self.root)
 
-    def run(self, *args, check=True):
-        result = subprocess.run(list(args), env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=20)
+    def run(self, tool, *args, check=True):
+        result = subprocess.run([harness.find_tool(tool) or tool, *args], env=self.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, timeout=20)
         if check and result.returncode != 0:
-            raise RuntimeError(f"{args} failed: {result.stderr.decode(errors='replace')}")
+            raise RuntimeError(f"{tool} {args} failed: {result.stderr.decode(errors='replace')}")
         return result.stdout
 
     def printouts(self):

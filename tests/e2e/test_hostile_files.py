@@ -1,6 +1,6 @@
 """Files put in the place of the program's own, by another user or by accident, met through the
 built program in a real X server: a FIFO that no one writes and a link to /dev/zero as the
-collection or a settings file, before the start or swapped in while the program runs, and
+collection, a settings file or the window's icon, before the start or swapped in while the program runs, and
 settings files planted as links to the user's own files in a copy's folder that others can
 write. The window or the file's own message comes within a second, nothing waits or reads
 without end, and no setting is written through a link: the files the links lead to keep every
@@ -58,7 +58,7 @@ class HostileFilesTest(harness.QuirbelTestCase):
             self.close_box()
 
     def test_a_fifo_or_dev_zero_planted_before_the_start_brings_the_window_or_the_message_at_once(self):
-        for name in ("quirbl.dat", "censor.dat", "jokereg.dat"):
+        for name in ("quirbl.dat", "censor.dat", "jokereg.dat", "quirbel.png"):
             for what in ("FIFO", "/dev/zero"):
                 with self.subTest(file=name, planted=what):
                     folder = self.make_folder({"quirbl.dat": harness.collection(*JOKES)})
@@ -78,6 +78,11 @@ class HostileFilesTest(harness.QuirbelTestCase):
                         self.x.wait_window(MAIN_TITLE)
                         with self.no_box():
                             self.censorship("Lawyer")
+                        self.exit(app)
+                    elif name == "quirbel.png":  # the window's icon: the window comes without it
+                        self.wait_within(MAIN_TITLE, since)
+                        with self.no_box():
+                            self.new_joke()
                         self.exit(app)
                     else:
                         self.wait_within(MAIN_TITLE, since)

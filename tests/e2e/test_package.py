@@ -188,9 +188,13 @@ class PackageFileTest(unittest.TestCase):
                      str(package().parent / DBGSYM_NAME))
         report = result.stdout.decode(errors="replace")
         tags = [line for line in report.splitlines() if line[:2] in ("E:", "W:")]
-        self.assertEqual(tags, [], report)
+        # Debian 13's lintian reports appstream's warning of the missing homepage as a failed
+        # validation: let through (the metadata test validates the metadata itself).
+        known = "W: quirbel: appstream-metadata-validation-failed"
+        self.assertEqual([tag for tag in tags if not tag.startswith(known)], [], report)
         self.assertFalse([line for line in report.splitlines() if "hardening" in line], report)
-        self.assertEqual(result.returncode, 0, report)
+        if not tags:
+            self.assertEqual(result.returncode, 0, report)
 
 
 @needs("dpkg-deb")
@@ -210,13 +214,19 @@ class ExtractedPackageTest(harness.QuirbelTestCase):
         entry = self.root / f"usr/share/applications/{APP_ID}.desktop"
         result = run("appstreamcli", "validate", "--no-net", "--pedantic", str(metainfo))
         report = result.stdout.decode(errors="replace")
-        self.assertEqual(result.returncode, 0, report)
-        self.assertFalse([line for line in report.splitlines() if line[:2] in ("E:", "W:")], report)
+        # The project has no web address, so the metadata names none: Debian 13's appstream warns
+        # of that (url-homepage-missing), and a dead address would be worse.
+        found = [line for line in report.splitlines() if line[:2] in ("E:", "W:")]
+        self.assertEqual([line for line in found if "url-homepage-missing" not in line], [], report)
+        if not found:
+            self.assertEqual(result.returncode, 0, report)
         text = metainfo.read_text()
         for part in (f"<id>{APP_ID}</id>", f'<launchable type="desktop-id">{APP_ID}.desktop</launchable>',
-                     '<release version="1.13"', '<content_rating type="oars-1.1">', "docs/screenshot.png",
-                     "docs/screenshot-censorship.png"):
+                     '<release version="1.13"', '<content_rating type="oars-1.1">'):
             self.assertIn(part, text)
+        # The project has no web address: none is given (a software centre would show a dead link).
+        self.assertNotIn("<url", text)
+        self.assertNotIn("http", text.replace("http://www.w3.org", ""))
         result = run("desktop-file-validate", str(entry))
         self.assertEqual((result.returncode, result.stdout), (0, b""))
         self.assertIn("\nExec=/usr/games/quirbel\n", entry.read_text())
@@ -297,8 +307,8 @@ class ExtractedPackageTest(harness.QuirbelTestCase):
         self.assertEqual(self.folder_files(self.program), before)
 
 
-@unittest.skipUnless(os.environ.get("CI") == "true" and os.geteuid() == 0 and shutil.which("apt-get"),
-                     "installs on the machine itself: only under CI (CI=true), as root, with apt-get")
+@unittest.skipUnless(os.environ.get("CI") == "true" and harness.as_root() is not None and shutil.which("apt-get"),
+                     "installs on the machine itself: only under CI (CI=true), as root or with sudo, with apt-get")
 class InstalledPackageTest(harness.QuirbelTestCase):
     """apt-get install of the package, the program run by root and started from its menu entry by a
     user, apt-get purge: the program never writes under /usr, and the purge leaves nothing of ours."""
@@ -317,10 +327,11 @@ class InstalledPackageTest(harness.QuirbelTestCase):
             self.skipTest("a quirbel package is installed already: the test would not leave it as it was")
         deb = package()
         before = self.packages()
+        root = harness.as_root()  # sudo for a user who is not root
+        apt = [*root, "env", "DEBIAN_FRONTEND=noninteractive", "apt-get", "-o", "DPkg::Lock::Timeout=900"]
         self.addCleanup(lambda: self.assertFalse(os.path.lexists("/usr/lib/quirbel"), "left after the purge"))
-        self.addCleanup(run, "apt-get", "purge", "-y", "quirbel")
-        result = run("apt-get", "install", "-y", "--no-install-recommends", str(deb.resolve()),
-                     env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
+        self.addCleanup(run, *apt, "purge", "-y", "quirbel")
+        result = run(*apt, "install", "-y", "--no-install-recommends", str(deb.resolve()))
         self.assertEqual(result.returncode, 0, result.stdout.decode(errors="replace"))
         self.assertTrue(os.path.samefile("/usr/games/quirbel", "/usr/lib/quirbel/quirbel"))
         shipped = {Path(p).name for p in CONTENTS if p.startswith("usr/lib/quirbel/")}
@@ -330,23 +341,43 @@ class InstalledPackageTest(harness.QuirbelTestCase):
         # Root runs it: the warning, Lawyer let through and the sound on, all kept in root's own
         # settings folder, though root could write into the program's.
         root_home = self.make_dir("root-home")
+        self.addCleanup(harness.remove_as_root, root_home)
         app = self.start(folder=Path("/usr/lib/quirbel"), env={"HOME": str(root_home)},
-                         command=lambda folder: ["/usr/games/quirbel"])
+                         command=lambda folder: [*root, "/usr/games/quirbel"])
         pass_the_first_run_warning(self)
         let_lawyer_through_with_sound(self, app, root_home / ".config/quirbel")
+        self.assertEqual(set(os.listdir("/usr/lib/quirbel")), shipped)
+
+        # Root again, with a settings folder that cannot be made: the settings hold for the run
+        # alone, standard error says so once, and the program's folder is not written instead.
+        app = self.start(folder=Path("/usr/lib/quirbel"),
+                         env={"HOME": str(root_home), "XDG_CONFIG_HOME": "/proc/no-such-dir"},
+                         command=lambda folder: ["/usr/games/quirbel"])
+        pass_the_first_run_warning(self)
+        with self.no_box():
+            self.censorship("Lawyer")
+        self.sound()
+        for error in ("File not found", "Bad file name or number"):
+            box = self.read_box()
+            self.assertEqual(box.text, "Error in OptionsSound: " + error)
+            self.close_box()
+        self.exit(app)
+        said = [line for line in app.log().splitlines() if "settings folder" in line]
+        self.assertEqual(said, ["quirbel: cannot make the settings folder /proc/no-such-dir/quirbel: "
+                                "No such file or directory; the settings hold for this run only"])
         self.assertEqual(set(os.listdir("/usr/lib/quirbel")), shipped)
 
         # A user of the machine (nobody, with a home of the test's) starts it from the menu entry.
         entry = Path(f"/usr/share/applications/{APP_ID}.desktop")
         place = Path(tempfile.mkdtemp(prefix="quirbel-user-"))  # one that nobody can reach
-        self.addCleanup(shutil.rmtree, place, ignore_errors=True)
+        self.addCleanup(harness.remove_as_root, place)
         place.chmod(0o755)
         home, runtime = place / "home", place / "runtime"
         for folder in (home, runtime):
             folder.mkdir(mode=0o700)
-            os.chown(folder, 65534, 65534)
+        run(*root, "chown", "65534:65534", str(home), str(runtime))
         env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime), HOME=str(home))
-        launcher = harness.spawn(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+        launcher = harness.spawn([*root, "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
                                    "gio", "launch", str(entry)], cwd=home, env=env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(harness.stop, launcher)
@@ -358,12 +389,13 @@ class InstalledPackageTest(harness.QuirbelTestCase):
         self.x.key("alt+f", "x")
         harness.wait_for(lambda: not os.path.exists(f"/proc/{pid}") or
                          Path(f"/proc/{pid}/stat").read_text().split()[2] == "Z", 10, what="the program to end")
-        self.assertEqual((home / ".config/quirbel/censor.dat").read_bytes(), ALL_CENSORED)
+        censor = run(*root, "cat", str(home / ".config/quirbel/censor.dat"))  # nobody's own folder
+        self.assertEqual(censor.stdout, ALL_CENSORED)
         self.assertEqual(set(os.listdir("/usr/lib/quirbel")), shipped)
         # Nothing of ours under /usr changed since the install, by either run.
         self.assertEqual(self.ours_under_usr("-newer", str(stamp)), [])
 
-        result = run("apt-get", "purge", "-y", "quirbel")
+        result = run(*apt, "purge", "-y", "quirbel")
         self.assertEqual(result.returncode, 0, result.stdout.decode(errors="replace"))
         self.assertEqual(self.ours_under_usr(), [])
         self.assertEqual(self.packages(), before)

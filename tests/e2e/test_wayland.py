@@ -11,35 +11,8 @@ from pathlib import Path
 
 import harness
 import wayland
+from flows import JOKES, PLAIN, ZEBRA, MainFlows
 from harness import MAIN_TITLE
-
-# Each joke names a lawyer, a keyword of the Lawyer category: censored whenever it is checked.
-PLAIN = "A lawyer's clock kept perfect time."
-ZEBRA = "The lawyer's zebra crossed the road in black and white."
-MIDDLE = "A middle joke: the lawyer ordered soup."
-ZEBRA_AGAIN = "Another zebra story, the lawyer told it twice."
-LAST = "The last joke: a lawyer in a quiet library."
-JOKES = [PLAIN, ZEBRA, MIDDLE, ZEBRA_AGAIN, LAST]
-
-WARNING = "\n\n".join([
-    "WARNING",
-    "Many of the jokes displayed by this program may be found to be offensive to some. However, this version of "
-    "Quirbel has a censorship option, which by default has all of its correctness categories enabled (checked). "
-    "In this default condition, very few jokes will be displayed without censorship. In order to see the jokes "
-    "for a particular censorship category, the user must explicitly uncheck the category in the 'Options, "
-    "Censorship' menu.",
-    "We here at Tarnwick apologize for any inconvenience this may cause to you, but we believe now that there "
-    "should no longer be any credible reason for complaint on correctness grounds.",
-    "We thank you for trying this software and hope that you are able to enjoy it in the non-serious manner in "
-    "which it is intended."])
-# censor.dat: the value in quotes with a space in front, CR LF.
-ALL_CENSORED = b'" 131070"\r\n'
-NONE_CENSORED = b'" 0"\r\n'
-LAWYER_CENSORED = b'" 2048"\r\n'
-# jokereg.dat after Options > Sound on a file that start-up created empty: bytes 128 and 129 are -1.
-SOUND_TURNED_ON = bytes(128) + b"\xff\xff"
-ABOUT_FIRST_LINES = ["Quirbel version 1.13", ""]
-ABOUT_SENTENCE = "Drag this program's icon into your startup group to see a new joke every time you start Windows."
 
 NO_DISPLAY = "quirbel: cannot open a display: set DISPLAY or WAYLAND_DISPLAY\n"
 NO_WAYLAND_PLUGIN = ("quirbel: cannot open a display: Qt's Wayland platform plugin (package qt6-wayland) is not "
@@ -50,8 +23,6 @@ def skip_without_rig(case, *extra):
     missing = wayland.missing_tools(*extra)
     if missing:
         case.skipTest("the Wayland rig needs " + ", ".join(missing))
-    if os.geteuid() != 0:
-        case.skipTest("sway runs as nobody, which only root can start it as")
 
 
 def qt_platforms_folder():
@@ -65,56 +36,19 @@ def skip_without_wayland_plugin(case):
         case.skipTest("qt6-wayland, Qt's Wayland plugin, is not installed")
 
 
-class MainFlows:
-    """The flows a user meets first, the same through either display (mixed into a test case)."""
-
-    def wait_file(self, path, data):
-        harness.wait_for(lambda: path.exists() and path.read_bytes() == data, 5, what=f"{path.name} to hold {data!r}")
+class SwayFlows(MainFlows):
+    """The main flows under sway, through the display the class names (program_env), which
+    gives the window to sway through the shell it names (expected_shell, shell(wid))."""
 
     def test_main_flows(self):
-        app = self.start(files={"censor.dat": None, "jokereg.dat": None, "quirbl.dat": harness.collection(*JOKES)},
-                         env=self.program_env)
-        box = self.read_box()
-        self.assertEqual((box.title, box.text), ("Quirbel", WARNING))
-        censor = app.folder / "censor.dat"
-        self.assertEqual(censor.read_bytes(), ALL_CENSORED)
-        self.close_box()
-        main = self.x.wait_window(MAIN_TITLE)
-        self.assertEqual(self.shell(main), self.expected_shell)
-        self.assertEqual(self.copy_joke(), harness.copied("CENSORED"))
+        self.main_flows(self.program_env, check_main=lambda main: self.assertEqual(self.shell(main),
+                                                                                    self.expected_shell))
 
-        self.censorship("None")
-        self.wait_file(censor, NONE_CENSORED)
-        self.new_joke()
-        self.assertIn(self.copy_joke(), [harness.copied(joke) for joke in JOKES])
-
-        self.find("zebra")
-        self.assertEqual(self.copy_joke(), harness.copied(ZEBRA))
-        self.find_next()
-        self.assertEqual(self.copy_joke(), harness.copied(ZEBRA_AGAIN))
-
-        self.censorship("Lawyer")
-        self.wait_file(censor, LAWYER_CENSORED)
-        self.new_joke()
-        self.assertEqual(self.copy_joke(), harness.copied("CENSORED"))
-
-        self.about()
-        box = self.read_box()
-        self.assertEqual(box.text.split("\n")[:2], ABOUT_FIRST_LINES, box.text)
-        self.assertIn(ABOUT_SENTENCE, box.text)
-        self.close_box()
-
-        sound = app.folder / "jokereg.dat"
-        self.assertEqual(sound.read_bytes(), b"")
-        self.x.activate(main)
-        self.sound()
-        self.wait_file(sound, SOUND_TURNED_ON)
-        self.screenshot("main-window")
-        self.exit(app)
-        self.assertEqual(app.log(), "")
+    def test_copy_joke_by_mouse(self):
+        self.copy_by_mouse(self.program_env, self.x.geometry)
 
 
-class NativeWaylandTest(MainFlows, harness.QuirbelTestCase):
+class NativeWaylandTest(SwayFlows, harness.QuirbelTestCase):
     program_env = {"QT_QPA_PLATFORM": ""}  # the program's own choice
     expected_shell = "xdg_shell"
 
@@ -147,7 +81,7 @@ class NativeWaylandTest(MainFlows, harness.QuirbelTestCase):
         self.assertEqual(self.x.clipboard(), kept)
 
 
-class XWaylandTest(MainFlows, harness.QuirbelTestCase):
+class XWaylandTest(SwayFlows, harness.QuirbelTestCase):
     program_env = {"QT_QPA_PLATFORM": "xcb"}  # as a user who picks X11 sets it
     expected_shell = "xwayland"
 
@@ -179,9 +113,15 @@ class SessionTest(harness.QuirbelTestCase):
             if "wayland" not in plugin.name:  # copies: a link would lead back into the folder it hides
                 shutil.copy2(plugin, shown)
         unsetting = [a for name in unset for a in ("-u", name)]
-        return lambda folder: ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+        # The mount namespace needs root: a user who is not root makes it through sudo, and runs the
+        # program in it as themself again.
+        root = harness.as_root()
+        if root is None:
+            self.skipTest("hiding Qt's Wayland plugin takes a mount namespace: run as root, or as a user with sudo")
+        back = ["setpriv", f"--reuid={os.getuid()}", f"--regid={os.getgid()}", "--init-groups"] if root else []
+        return lambda folder: [*root, "unshare", "--mount", "--propagation", "private", "sh", "-c",
                                'mount --bind "$1" "$2" && shift 2 && exec "$@"', "sh", str(shown), str(platforms),
-                               "env", *unsetting, str(folder / "quirbel")]
+                               *back, "env", *unsetting, str(folder / "quirbel")]
 
     def shell_of(self, title):
         wid = self.x.wait_window(title)

@@ -1,8 +1,9 @@
 """A Wayland session for the end-to-end tests: headless sway, with XWayland in it.
 
 sway runs on its headless back end with software rendering and no input devices, as an
-unprivileged user (it refuses root) in a runtime folder of its own; root's clients reach it
-through the absolute path of its socket. Its configuration is the test's own: one output,
+unprivileged user (it refuses root: nobody when the tests run as root, else the user who runs
+them) in a runtime folder of its own; root's clients reach it through the absolute path of its
+socket. Its configuration is the test's own: one output,
 every window floating (sway centres a floating window on the output itself).
 
 Two stand-ins for the harness's X server give a test the same vocabulary (key, type,
@@ -16,7 +17,7 @@ chooses one through QuirbelTestCase.display_server:
 NativeDisplay drives Wayland clients: keys from one virtual keyboard of the rig's own, kept
 in the seat for the whole session (virtual_keyboard.py: a keyboard that comes and goes with
 each run of a tool loses keys, and leaves the focused client without a keymap), windows and
-titles from `swaymsg -t get_tree`, the clipboard from wl-clipboard, screenshots from grim.
+titles from `swaymsg -t get_tree`, clicks from a virtual pointer of its own, the clipboard from wl-clipboard, screenshots from grim.
 XWaylandDisplay drives X clients through the same sway's XWayland with xdotool (the virtual
 keyboard's keys do not reach them) and reads the clipboard on the Wayland side too.
 Each ends its sway with close(), which the harness's clean-up calls.
@@ -32,7 +33,7 @@ import subprocess
 from pathlib import Path
 
 import harness
-from virtual_keyboard import VirtualKeyboard, keysym_of_char
+from virtual_keyboard import VirtualKeyboard, VirtualPointer, keysym_of_char
 
 PACKAGES = ("sway", "wl-paste", "wl-copy", "grim", "swaymsg")
 
@@ -43,12 +44,13 @@ def missing_tools(*extra):
 
 
 class Sway:
-    """Headless sway as nobody, optionally with XWayland (started at once, not at the first X client)."""
+    """Headless sway as nobody (or as the user who is not root), optionally with XWayland (started at
+    once, not at the first X client)."""
 
     def __init__(self, width=1024, height=768, xwayland=False):
         self.width, self.height = width, height
         self._procs = []
-        self.keyboard = None
+        self.keyboard = self.pointer = None
         self.root = harness.make_temp("quirbel-sway-")
         try:
             self._start(xwayland)
@@ -57,6 +59,7 @@ class Sway:
             raise
 
     def _start(self, xwayland):
+        as_root = os.geteuid() == 0
         nobody = pwd.getpwnam("nobody")
         self.root.chmod(0o755)
         runtime = self.root / "runtime"  # sway's own: its sockets
@@ -65,17 +68,19 @@ class Sway:
         home.mkdir()
         self._clients = self.root / "clients"  # the runtime folder of the rig's own clients (root's)
         self._clients.mkdir(mode=0o700)
-        for path in (runtime, home):
-            os.chown(path, nobody.pw_uid, nobody.pw_gid)
+        if as_root:
+            for path in (runtime, home):
+                os.chown(path, nobody.pw_uid, nobody.pw_gid)
+        clients = "root" if as_root else pwd.getpwuid(os.geteuid()).pw_name
         display_file = home / "display"  # written by sway's user
         lines = [f"output HEADLESS-1 resolution {self.width}x{self.height} position 0 0",
                  'for_window [app_id=".*"] floating enable',
                  'for_window [class=".*"] floating enable',
                  "xwayland " + ("force" if xwayland else "disable")]
         if xwayland:
-            # Run as sway's user: root's X clients may connect, and the display's name comes
+            # Run as sway's user: the rig's X clients may connect, and the display's name comes
             # out once they may.
-            lines.append(f"exec sh -c 'xhost +si:localuser:root >/dev/null && echo \"$DISPLAY\" > {display_file}.new "
+            lines.append(f"exec sh -c 'xhost +si:localuser:{clients} >/dev/null && echo \"$DISPLAY\" > {display_file}.new "
                          f"&& mv {display_file}.new {display_file}'")
         config = self.root / "config"
         config.write_text("\n".join(lines) + "\n")
@@ -83,8 +88,9 @@ class Sway:
                "WLR_BACKENDS": "headless", "WLR_RENDERER": "pixman", "WLR_LIBINPUT_NO_DEVICES": "1"}
         self._log = self.root / "sway.log"
         with open(self._log, "wb") as log:
-            self._sway = self._spawn(["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}",
-                                      "--clear-groups", "--", "sway", "-c", str(config)],
+            as_nobody = ["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}", "--clear-groups",
+                         "--"] if as_root else []
+            self._sway = self._spawn([*as_nobody, "sway", "-c", str(config)],
                                      env=env, stdout=log, stderr=subprocess.STDOUT)
 
         def sockets():
@@ -108,6 +114,7 @@ class Sway:
         self.keyboard = VirtualKeyboard(self.socket)
         harness.wait_for(lambda: any(i.get("type") == "keyboard" for i in self.msg("-t", "get_inputs")), 10,
                          what="the virtual keyboard in sway's seat")
+        self.pointer = VirtualPointer(self.socket, self.width, self.height)
         if xwayland:
             # XWayland takes the seat keyboard's keymap, which xdotool cannot type with: a US one
             # in its place (setxkbmap warns that the server is XWayland).
@@ -162,9 +169,10 @@ class Sway:
         return Path(path)
 
     def close(self):
-        if self.keyboard:
-            self.keyboard.close()
-            self.keyboard = None
+        for device in (self.keyboard, self.pointer):
+            if device:
+                device.close()
+        self.keyboard = self.pointer = None
         for proc in reversed(self._procs):
             harness.stop(proc)
         self._procs = []
@@ -219,6 +227,9 @@ class NativeDisplay(Sway):
 
     def type(self, text):
         self.keyboard.type(text)
+
+    def click(self, x, y, button=1):
+        self.pointer.click(x, y)
 
     def close(self):
         for watcher in self._watchers:

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "support/scratch_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -193,7 +194,12 @@ TEST(OpenRegularFile, FollowsNoLinkPlantedInASharedStickyFolder) {
         EXPECT_EQ(dir.Read("victim"), kVictim);
         ::close(folder);
     }
-    if (!root) GTEST_SKIP() << "links of other users need root to make: only " << tried << " case tried";
+    if (!root) {
+        // Links of other users need root to make: a developer with sudo runs the test as root too.
+        const std::string cannot = testing_support::RerunAsRootThroughSudo();
+        if (!cannot.empty())
+            GTEST_SKIP() << "links of other users need root to make (" << cannot << "): only " << tried << " case tried";
+    }
 }
 
 TEST(IsPlantedLink, IsFalseForAnythingButALink) {

@@ -106,4 +106,21 @@ std::string RerunAsNobody() {
     return "";
 }
 
+std::string RerunAsRootThroughSudo() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::string output;
+    if (Run({"sudo", "-n", "true"}, {}, fs::current_path(), output) != 0) return "no sudo without a password here";
+    output.clear();
+    std::vector<std::string> command = {"sudo", "-n", "env"};
+    for (const char* name : {"HOME", "TMPDIR", "LSAN_OPTIONS", "UBSAN_OPTIONS", "ASAN_OPTIONS"})
+        if (const char* value = std::getenv(name)) command.push_back(std::string(name) + "=" + value);
+    command.push_back(fs::read_symlink("/proc/self/exe").string());
+    command.push_back("--gtest_filter=" + name);
+    int status = Run(command, {}, fs::current_path(), output);
+    EXPECT_EQ(status, 0) << "run as root through sudo:\n" << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << "run as root through sudo:\n" << output;
+    return "";
+}
+
 }  // namespace testing_support

@@ -15,6 +15,11 @@ namespace testing_support {
 // when that run does not pass. Gives the reason when it cannot run it at all.
 std::string RerunAsNobody();
 
+// Runs the current test again as root through sudo, for a user who may use it without a
+// password (a developer with sudo, who runs the tests as themself), and records a failure
+// when that run does not pass. Gives the reason when it cannot run it so.
+std::string RerunAsRootThroughSudo();
+
 }  // namespace testing_support
 
 #define RUN_AS_UNPRIVILEGED_USER()                                          \

@@ -3,6 +3,7 @@
 #include "platform/headless/headless.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/failure.h"
 #include "platform/handlers.h"
@@ -241,6 +242,13 @@ int Run(int, char**, Handler start) {
 // ---- The test's side ----
 
 namespace headless {
+
+std::map<std::string, std::string> ProcessFolders() {
+    std::map<std::string, std::string> folders;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        if (const char* value = std::getenv(name)) folders[name] = value;
+    return folders;
+}
 
 void Reset() {
     HeadlessState() = State{};

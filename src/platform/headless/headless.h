@@ -25,8 +25,10 @@ const std::string& MenuDescription(Item menu);
 
 // The program's folder, as ExecutableDir gives it.
 void SetExecutableDir(const std::string& dir);
-// The program's environment, as EnvironmentValue gives it; empty unless a test sets it, so
-// that no test meets the folders of the user who runs it.
+// The program's environment, as EnvironmentValue gives it. Unless a test sets it, it holds the
+// test's own HOME and XDG folders (the variables of the test's process, which ctest runs in
+// places of its own): left without HOME, the program would take the home of the password
+// database, the real one of the user who runs the tests.
 void SetEnvironment(std::map<std::string, std::string> variables);
 // The screen, in twips; the default is 1024 x 768 pixels at 15 twips a pixel.
 void SetScreen(int width, int height);

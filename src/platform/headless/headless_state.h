@@ -14,6 +14,9 @@
 
 namespace platform::headless {
 
+// HOME and the XDG folders of the test's own process, those it has.
+std::map<std::string, std::string> ProcessFolders();
+
 struct EditControl {
     std::string text;
     Rect rect{};
@@ -39,7 +42,7 @@ struct State {
     std::array<MenuState, ItemCount> items;
     std::vector<MenuEntry> menu;
     std::string executableDir = ".";
-    std::map<std::string, std::string> environment;  // empty: no HOME, no XDG folders
+    std::map<std::string, std::string> environment = ProcessFolders();  // see SetEnvironment
 
     std::vector<ShownBox> boxes;
     std::function<void(const ShownBox&)> whileBoxOpen;

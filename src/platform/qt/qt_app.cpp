@@ -13,10 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/qt_display_choice.h"
 #include "platform/handlers.h"
 #include "platform/platform.h"
+#include "platform/qt/qt_caret.h"
 #include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_display_choice.h"
 
 namespace platform {
 namespace {
@@ -94,6 +95,7 @@ int Run(int argc, char** argv, Handler start) {
         }
     }
     QApplication::setQuitOnLastWindowClosed(false);  // closing the window ends the program itself
+    qt::RestCaretWhenIdle();
     start();
     return QApplication::exec();
 }

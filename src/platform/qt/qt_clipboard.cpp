@@ -8,6 +8,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 #include <memory>
@@ -15,11 +17,45 @@
 #include "platform/ansi.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
+#include "platform/qt/qt_window.h"
 #include "platform/qt/qt_x11.h"
 
 namespace platform {
+namespace {
+
+// A Wayland compositor takes a client's offer of the clipboard only while the client holds the
+// keyboard. A menu chosen from the keyboard holds it, and has just closed when its item's command
+// runs: the compositor gives the keyboard back to the window at once (sway, GNOME), or only on the
+// next key event (KWin, which drops an offer made while no one holds the keyboard). So the copy
+// waits for the compositor's answer to the menu's closing: when the keyboard goes to no one, until
+// the window holds it again; when nothing happens for a moment, not longer. Input waits meanwhile.
+constexpr int kMenuClosedMs = 250;
+constexpr int kKeyboardBackMs = 1500;
+
+void WaitForKeyboard() {
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    QWidget* window = qt::Window();
+    QWindow* wanted = window ? window->windowHandle() : nullptr;
+    if (!wanted) return;
+    QEventLoop loop;
+    bool lost = QGuiApplication::focusWindow() == nullptr;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, [&loop, &lost, wanted](QWindow* now) {
+        if (!now)
+            lost = true;
+        else if (now == wanted && lost)
+            loop.quit();
+    });
+    QTimer::singleShot(kMenuClosedMs, &loop, [&loop, &lost] {
+        if (!lost) loop.quit();
+    });
+    QTimer::singleShot(kKeyboardBackMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
 
 void ClipboardSetText(const std::string& text) {
+    WaitForKeyboard();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) throw Failure(ErrorCode::ClipboardUnavailable);
     const QString unicode = QString::fromStdString(Utf8FromAnsi(text));

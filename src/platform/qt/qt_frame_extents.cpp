@@ -14,7 +14,9 @@
 #include <array>
 #include <cstring>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/qt/qt_x11.h"
 
@@ -141,6 +143,58 @@ std::optional<QMargins> FrameExtentsAnswer(FrameExtentsAsked asked, int timeoutM
     // Read whether or not the notification came in time: the manager may have answered
     // just as the wait ended.
     return Extents(asked->c, asked->window, asked->extents);
+}
+
+namespace {
+
+// Hears every later change of the window's frame extents (the window manager sets them when it
+// frames the window, and again when the frame changes) and reads them.
+class ExtentsChanged : public QAbstractNativeEventFilter {
+public:
+    ExtentsChanged(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents,
+                   std::function<void(const QMargins&)> changed)
+        : c_(c), window_(window), extents_(extents), changed_(std::move(changed)) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        auto* change = reinterpret_cast<xcb_property_notify_event_t*>(event);
+        if (change->window != window_ || change->atom != extents_) return false;
+        if (std::optional<QMargins> frame = Extents(c_, window_, extents_)) {
+            // From the event loop, once Qt has heard of the change too.
+            QTimer::singleShot(0, QCoreApplication::instance(), [changed = changed_, frame = *frame] { changed(frame); });
+        }
+        return false;
+    }
+
+private:
+    xcb_connection_t* c_;
+    xcb_window_t window_;
+    xcb_atom_t extents_;
+    std::function<void(const QMargins&)> changed_;
+};
+
+}  // namespace
+
+struct FrameExtentsWatch {
+    ExtentsChanged filter;
+};
+
+void FrameExtentsWatchEnd::operator()(FrameExtentsWatch* watch) const {
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->removeNativeEventFilter(&watch->filter);
+    delete watch;
+}
+
+FrameExtentsWatched WatchFrameExtents(QWidget* window, std::function<void(const QMargins&)> changed) {
+    xcb_connection_t* c = X11Connection();
+    if (!c) return nullptr;
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    if (extents == XCB_ATOM_NONE) return nullptr;
+    FrameExtentsWatched watch(new FrameExtentsWatch{
+        ExtentsChanged(c, static_cast<xcb_window_t>(window->winId()), extents, std::move(changed))});
+    QAbstractEventDispatcher::instance()->installNativeEventFilter(&watch->filter);
+    return watch;
 }
 
 }  // namespace platform::qt

@@ -11,14 +11,19 @@
 // load handling already reads the window's real client size, and the window is placed by
 // its client's corner (the outer corner plus that frame): the window manager maps it where
 // it belongs at once. Without an answer the frame counts as none until it is there; then
-// the rectangle set before is set again, unless someone has moved or resized the window since.
+// the window is fitted again, unless someone has moved or resized the window since: when Qt
+// counts the frame, or when the window manager sets it on the mapped window (KWin answers no
+// question about it beforehand).
 //
 // The screen is the primary monitor, and positions count from its top left corner, which
 // need not be the X screen's.
 #include "platform/qt/qt_window.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -33,11 +38,13 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <array>
 #include <cmath>
 #include <optional>
 
 #include "platform/ansi.h"
+#include "platform/safe_open.h"
 #include "platform/handlers.h"
 #include "platform/qt/qt_x11.h"
 
@@ -65,6 +72,11 @@ struct State {
         QMargins frame;
     };
     std::optional<Placement> beforeFrame;
+    // The frame the window manager has set on the window, in the window's own pixels: what it
+    // draws, also before Qt counts it (KWin sets it only on the mapped window, and Qt's own count
+    // of a frame still being built can be anything).
+    std::optional<QMargins> frameSet;
+    FrameExtentsWatched frameWatch;
 };
 
 State& WindowState() {
@@ -121,12 +133,14 @@ constexpr int kFrameAnswerMs = 250;
 
 // Qt counts the frame only in a visible window, and only once the window manager has drawn it.
 bool FrameKnown() {
+    if (WindowState().frameSet) return true;
     QRect frame = WindowState().window->frameGeometry();
     return frame != WindowState().window->geometry();
 }
 
 // The frame around the window: the one Qt counts once it is there, else the announced one.
 QMargins Frame() {
+    if (WindowState().frameSet) return *WindowState().frameSet;
     if (!FrameKnown()) return WindowState().announcedFrame;
     QRect frame = WindowState().window->frameGeometry();
     QRect inner = WindowState().window->geometry();
@@ -141,18 +155,31 @@ QMargins FromDevicePixels(const QMargins& m, double ratio) {
 }
 
 // Once the frame is there, checks the window against it: a window placed and sized for
-// another frame than the one drawn (none was announced, or another one) gets the outer
-// rectangle the program set before, so the client area shrinks by the frame and the resize
-// handler runs. A window that is no longer where the program left it, moved or resized by
+// another frame than the one drawn (none was announced, or another one) is fitted again to the
+// outer rectangle the program would have set for that frame, so the client area shrinks by the
+// frame and the resize handler runs. A window that is no longer where the program left it, moved or resized by
 // the user or the window manager meanwhile, keeps what they gave it.
 void FitFrame() {
     if (!WindowState().window->isVisible() || !FrameKnown()) return;
+    const QMargins counted = Frame();
+    if (counted.left() < 0 || counted.top() < 0 || counted.right() < 0 || counted.bottom() < 0)
+        return;  // Qt's count while the window manager is still framing the window
     WindowState().announcedFrame = QMargins();  // Qt counts the frame from now on, also when it goes (full screen)
     if (!WindowState().beforeFrame) return;
     State::Placement placed = *WindowState().beforeFrame;
     WindowState().beforeFrame.reset();
-    if (Frame() != placed.frame && WindowState().window->geometry() == placed.client) SetWindowRect(placed.outer);
+    if (Frame() == placed.frame || WindowState().window->geometry() != placed.client) return;
+    // The program's outer height is the client height its window had at the design height, which
+    // the frame counted then took from: a taller frame takes as much again from the outer height.
+    // The window keeps its width and its centre.
+    const QMargins now = Frame();
+    const int taller = ToTwipsY(now.top() + now.bottom() - placed.frame.top() - placed.frame.bottom());
+    Rect outer = placed.outer;
+    outer.height = std::max(0, outer.height - taller);
+    outer.top += (placed.outer.height - outer.height) / 2;
+    SetWindowRect(outer);
 }
+
 
 // Watches both controls for the notifications the program wants: focus gained, a
 // click, and each key that produces a character (which the handler may discard).
@@ -246,8 +273,16 @@ namespace {
 // The window's icon, read as the format its name ends with. QIcon(file) would first ask every
 // image plugin installed whether it reads the file, loading each of them: about a
 // millisecond of start-up, for a picture of 32 by 32 pixels.
+// Only a regular file is read: a FIFO put in its place would hold up the start for good.
 QIcon IconFromFile(const QString& file) {
-    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+    const OpenedFile opened =
+        OpenRegularFile(AT_FDCWD, QFile::encodeName(file).toStdString(), O_RDONLY, LinkRule::FollowUnlessPlanted);
+    QFile picture;
+    if (!opened.ok() || !picture.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (opened.ok()) ::close(opened.fd);
+        return QIcon();
+    }
+    QImageReader reader(&picture, QFileInfo(file).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
@@ -279,6 +314,12 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     QApplication::setWindowIcon(icon);
     // The window manager works out its frame while the window is built.
     FrameExtentsAsked frameAsked = AskFrameExtents(window);
+    WindowState().frameWatch = WatchFrameExtents(window, [](const QMargins& frame) {
+        State& state = WindowState();
+        if (!state.window) return;
+        state.frameSet = FromDevicePixels(frame, state.window->devicePixelRatioF());
+        FitFrame();
+    });
 
     auto* client = new QWidget(window);
     window->setCentralWidget(client);

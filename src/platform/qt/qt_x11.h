@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <QMargins>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,5 +33,15 @@ struct FrameExtentsQuestionEnd {
 using FrameExtentsAsked = std::unique_ptr<FrameExtentsQuestion, FrameExtentsQuestionEnd>;
 FrameExtentsAsked AskFrameExtents(QWidget* window);
 std::optional<QMargins> FrameExtentsAnswer(FrameExtentsAsked asked, int timeoutMs);
+
+// Calls changed with the frame, in the X server's pixels, from the event loop after each change
+// of the window's frame extents, for as long as the watch lives: a window manager that does not
+// answer the question above (KWin) sets them only once it has mapped the window. Null off X11.
+struct FrameExtentsWatch;
+struct FrameExtentsWatchEnd {
+    void operator()(FrameExtentsWatch* watch) const;
+};
+using FrameExtentsWatched = std::unique_ptr<FrameExtentsWatch, FrameExtentsWatchEnd>;
+FrameExtentsWatched WatchFrameExtents(QWidget* window, std::function<void(const QMargins&)> changed);
 
 }  // namespace platform::qt
