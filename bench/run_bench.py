@@ -360,6 +360,58 @@ def run_startups(build, work, folders, runs):
             {n: statistics.median(v) for n, v in rss.items()})
 
 
+def run_desktop_startups(build, work, folders, runs):
+    """Start-up to a shown window natively under each desktop of tests/e2e/desktops.py that this
+    machine has (GNOME Shell, KWin), Quirbel with the big collection beside the minimal Qt window,
+    taking turns, runs each: from just before the exec to the moment the compositor notes the
+    window (GNOME: its first frame drawn; KWin: the window taken in). Medians, by desktop."""
+    sys.path.insert(0, str(REPO / "tests" / "e2e"))
+    import desktops
+
+    variants = [("minimal", build / "bench" / "minimal_qt_window", MINIMAL_TITLE),
+                ("big", program_folder(build, work, "desktop-big", folders["big"] / "quirbl.dat") / "quirbel",
+                 MAIN_TITLE)]
+    found = {}
+    for rig, reason in desktops.rigs():
+        if reason:
+            log(f"start-up under {rig.name}: left out, {reason}")
+            continue
+        desktop = rig()
+        try:
+            label = f"{desktop.name} {desktop.release}"
+            log(f"start-up under {label}, natively: {runs} runs each, taking turns")
+            desktop.watch_maps()
+            runtime = work / f"runtime-{rig.__name__}"
+            runtime.mkdir(mode=0o700)
+            env = dict(desktop.env, QT_QPA_PLATFORM="wayland", XDG_RUNTIME_DIR=str(runtime))
+            times = {name: [] for name, *_ in variants}
+
+            def one(exe, title):
+                time.sleep(SETTLE)
+                desktop.maps()  # earlier starts' windows
+                t0 = time.monotonic()
+                proc = subprocess.Popen([str(exe)], cwd=work, env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, start_new_session=True)
+                try:
+                    shown = harness.wait_for(lambda: [m for m, t in desktop.maps() if t == title], 20,
+                                             interval=0.02, what=f"{title!r} under {label}")
+                    return shown[0] - t0
+                finally:
+                    proc.terminate()
+                    proc.wait(5)
+
+            for _, exe, title in variants:  # once each first, to fill the page cache
+                one(exe, title)
+            turns = random.Random(RANDOM_SEED)
+            for _ in range(runs):
+                for name, exe, title in turns.sample(variants, len(variants)):
+                    times[name].append(one(exe, title))
+            found[label] = {name: statistics.median(v) for name, v in times.items()}
+        finally:
+            desktop.close()
+    return found
+
+
 IDLE_REST = 11.0    # seconds after the window maps: the caret rests 10 s after the last input
 IDLE_WINDOW = 30.0  # seconds counted
 
@@ -421,7 +473,7 @@ def machine():
     return f"{cpu}, {os.cpu_count()} cores, Linux {platform.release()}"
 
 
-def table(inp, whole, start, rss, size, collect=None, speed=None, idle=None):
+def table(inp, whole, start, rss, size, collect=None, speed=None, idle=None, desktop=None):
     rows = []
     start_cost = whole["true"][0]
 
@@ -466,6 +518,11 @@ def table(inp, whole, start, rss, size, collect=None, speed=None, idle=None):
         rows.append([f"Peak RSS, {BIG_COUNT:,} jokes", mib(rss["big"]), "minimal Qt window", mib(rss["minimal"]),
                      f"{rss['big'] / rss['minimal']:.2f} x", "", "≤ 1.15 x",
                      verdict(rss["big"] <= 1.15 * rss["minimal"])])
+    for label, figures in (desktop or {}).items():
+        ratio = figures["big"] / figures["minimal"]
+        rows.append([f"Start-up to shown window, {label}, native, {BIG_COUNT:,} jokes", ms(figures["big"]),
+                     "minimal Qt window, the same", ms(figures["minimal"]), f"{ratio:.3f} x",
+                     f"{(figures['big'] - figures['minimal']) * 1e3:+.1f} ms", "≤ 1.15 x", verdict(ratio <= 1.15)])
     if idle:
         rows.append([f"Context switches in {IDLE_WINDOW:.0f} s idle, {BIG_COUNT:,} jokes", str(idle["quirbel"]),
                      "minimal Qt window", str(idle["minimal"]), f"{idle['quirbel'] - idle['minimal']:+d}", "",
@@ -546,12 +603,13 @@ def main():
     # At least 30 start-ups of each, taking turns: the start-up goal is a median of 30.
     start, rss = run_startups(build, work, folders, max(60, args.runs * 3))
     idle = run_idle(build, work, folders)
-    text = table(inp, whole, start, rss, size, collect, speed, idle)
+    desktop = run_desktop_startups(build, work, folders, max(30, args.runs * 2))
+    text = table(inp, whole, start, rss, size, collect, speed, idle, desktop)
     print(text)
     if args.json:
         Path(args.json).write_text(json.dumps({"in_process": inp, "whole_process": whole, "startup": start,
                                                "peak_rss": rss, "collect": collect, "collect_speed": speed,
-                                               "idle_switches": idle},
+                                               "idle_switches": idle, "desktop_startup": desktop},
                                               indent=2))
     shutil.rmtree(work, ignore_errors=True)
 

@@ -1,6 +1,6 @@
 // The implementations of the byte scan: the plain one, with the C library's memchr, and on
-// amd64 one pass 64 bytes a step with SSE2 (which every amd64 processor has) and with AVX2
-// (where the processor has it).
+// amd64 processors that have AVX2 one pass 64 bytes a step. SSE2, which every amd64 processor
+// has, would make counting slower than memchr does (docs/PERFORMANCE.md).
 #include "jokes/byte_scan.h"
 
 #include <cstring>
@@ -33,21 +33,6 @@ const char* PlainLineEndOr(const char* p, const char* end, char a, char b) {
 const Implementation kPlain{"plain", PlainLineEndOr};
 
 #ifdef QUIRBEL_SCAN_AMD64
-const char* Sse2LineEndOr(const char* p, const char* end, char a, char b) {
-    const __m128i lf = _mm_set1_epi8('\n'), va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b);
-    auto hits = [&](const char* at) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, va)), _mm_cmpeq_epi8(x, vb));
-    };
-    auto bits = [](__m128i h) { return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(h))); };
-    for (; end - p >= 64; p += 64) {
-        const __m128i h0 = hits(p), h1 = hits(p + 16), h2 = hits(p + 32), h3 = hits(p + 48);
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(h0, h1), _mm_or_si128(h2, h3))) == 0) continue;
-        return p + __builtin_ctzll(bits(h0) | bits(h1) << 16 | bits(h2) << 32 | bits(h3) << 48);
-    }
-    return PlainLineEndOr(p, end, a, b);
-}
-
 __attribute__((target("avx2"))) const char* Avx2LineEndOr(const char* p, const char* end, char a, char b) {
     const __m256i lf = _mm256_set1_epi8('\n'), va = _mm256_set1_epi8(a), vb = _mm256_set1_epi8(b);
     auto hits = [&](const char* at) __attribute__((target("avx2"))) {
@@ -65,7 +50,6 @@ __attribute__((target("avx2"))) const char* Avx2LineEndOr(const char* p, const c
     return PlainLineEndOr(p, end, a, b);
 }
 
-const Implementation kSse2{"sse2", Sse2LineEndOr};
 const Implementation kAvx2{"avx2", Avx2LineEndOr};
 #endif
 
@@ -79,7 +63,6 @@ const Implementation*& InUse() {
 std::vector<const Implementation*> Available() {
     std::vector<const Implementation*> all{&kPlain};
 #ifdef QUIRBEL_SCAN_AMD64
-    all.push_back(&kSse2);
     if (__builtin_cpu_supports("avx2")) all.push_back(&kAvx2);
 #endif
     return all;

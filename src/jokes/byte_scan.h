@@ -1,8 +1,8 @@
-// Finding bytes in the reader's buffer: the inner loop of a search's pass over the
-// collection, the only code of the program written for a processor's vector instructions.
-// Each implementation has the meaning of the plain loop; the fastest this processor runs is
-// chosen once, at first use, and the tests run every one, the plain one included, which
-// is the one every processor other than amd64 uses.
+// Finding bytes in the reader's buffer: the inner loop of counting, loading and a search's
+// pass over the collection, and the record reader's only code written for a processor's
+// vector instructions. Each implementation has the meaning of the plain one; the fastest this
+// processor runs is chosen once, at first use, and the tests run every one, the plain one
+// included, which is the one every processor without AVX2 uses.
 #pragma once
 
 #include <string_view>

@@ -97,7 +97,8 @@ TEST_P(ChangedCollection, NewJokeFindAndFindNextUseTheCollectionInPlace) {
     Replace(c);
 
     std::set<std::string> shown;
-    for (int draw = 0; draw < 60; ++draw) {
+    // Draws at random: 60 missed one of nine jokes about once in a hundred runs, 300 practically never.
+    for (int draw = 0; draw < 300; ++draw) {
         platform::user::Choose(Item::FileNew);
         ASSERT_FALSE(platform::headless::Ended()) << "ended at draw " << draw;
         ASSERT_TRUE(Boxes().empty()) << Boxes()[0].text;

@@ -196,7 +196,12 @@ class ProgramFolder : public HostileFiles, public ::testing::WithParamInterface<
 // case runs again as nobody.
 TEST_P(ProgramFolder, TakesTheSettingsOnlyWhenNoOneElseCanWriteThere) {
     const FolderCase& c = GetParam();
-    if (c.ownedByAnother && ::geteuid() != 0) GTEST_SKIP() << "a folder of another user's needs root to make";
+    if (c.ownedByAnother && ::geteuid() != 0) {
+        // A folder of another user's needs root to make: a developer with sudo runs the case as root.
+        if (const std::string cannot = testing_support::RerunAsRootThroughSudo(); !cannot.empty())
+            GTEST_SKIP() << "a folder of another user's needs root to make (" << cannot << ")";
+        return;
+    }
     // nobody has no group of its own alone.
     if (::geteuid() == 0 && !c.ownedByAnother && c.group != FolderCase::Private) {
         if (const std::string cannot = testing_support::RerunAsNobody(); !cannot.empty())

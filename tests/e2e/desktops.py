@@ -28,7 +28,6 @@ import pwd
 import re
 import shutil
 import subprocess
-import tempfile
 import threading
 import time
 import uuid
@@ -82,6 +81,8 @@ def version_of(command, pattern):
     """The major version a program prints for --version, or None when it is missing or will not run."""
     try:
         out = subprocess.run(command, capture_output=True, text=True, timeout=20).stdout
+    except PermissionError:
+        raise
     except OSError:
         return None
     found = re.search(pattern, out)
@@ -251,6 +252,9 @@ class Desktop:
         for proc in reversed(self._procs):
             harness.stop(proc)
         self._procs = []
+        if getattr(self, "_scratch_binary", None):
+            harness.remove_temp(self._scratch_binary)
+            self._scratch_binary = None
         if self.root:
             harness.remove_temp(self.root)
             self.root = None
@@ -290,6 +294,12 @@ class Gnome(Desktop):
                                           "welcome-dialog-last-shown-version='999'\n\n"
                                           "[org/gnome/desktop/notifications]\nshow-banners=false\n")
         self._give_to_user()
+        # mutter 48 starts XWayland only where the X sockets' folder is there, open to all (a machine
+        # that has run an X server has it; a fresh root has not).
+        x11 = Path("/tmp/.X11-unix")
+        if not x11.exists():
+            x11.mkdir()
+            x11.chmod(0o1777)
         system = self._bus("system")
         session = self._bus("session")
         env = dict(self.session_env, DBUS_SYSTEM_BUS_ADDRESS=system, DBUS_SESSION_BUS_ADDRESS=session,
@@ -384,6 +394,17 @@ class Gnome(Desktop):
         self.eval("imports.gi.St.Clipboard.get_default().set_text(imports.gi.St.ClipboardType.CLIPBOARD, '')")
         harness.wait_for(lambda: self.clipboard() == b"", 5, what="the clipboard to be empty")
 
+    def watch_maps(self):
+        """Starts noting the moment each new window first shows (its first frame drawn), for maps()."""
+        self.eval("(() => { global._quirbelMaps = []; global.display.connect('window-created', (display, w) => {"
+                  " const actor = w.get_compositor_private(); const id = actor.connect('first-frame', () => {"
+                  " global._quirbelMaps.push([imports.gi.GLib.get_monotonic_time(), w.get_title()]);"
+                  " actor.disconnect(id); }); }); return true; })()")
+
+    def maps(self):
+        """(CLOCK_MONOTONIC seconds, title) of the windows shown since the last call."""
+        return [(micros / 1e6, title) for micros, title in self.eval("global._quirbelMaps.splice(0)")]
+
     def activate(self, wid):
         self.eval(f"global.get_window_actors().map(a => a.meta_window).find(w => String(w.get_id()) === '{wid}')"
                   ".activate(global.get_current_time())")
@@ -403,7 +424,9 @@ class KWin(Desktop):
     """KWin as a Wayland compositor on its virtual back end, with XWayland.
 
     The installed kwin_wayland carries a file capability that a container may refuse to exec
-    ("Operation not permitted"): a copy of it without one runs, and needs none. The session's
+    ("Operation not permitted"): there a copy of it without one runs, and needs none (KWin 5; KWin
+    6's copy finds no platform plugin of its own, but runs as installed where the capability is
+    allowed). The session's
     agent gets the fake input protocol through a desktop entry of its own that asks for it
     (X-KDE-Wayland-Interfaces), which KWin matches against the agent's executable. KWin's
     windows come from a script of its own, loaded through its scripting D-Bus interface, that
@@ -412,20 +435,32 @@ class KWin(Desktop):
     name = "KDE Plasma"
 
     @staticmethod
+    def runnable(installed):
+        """The installed kwin_wayland when it runs here, else a copy of it without its capability in
+        scratch (the caller removes it), with the version it prints: (binary, version)."""
+        try:
+            return installed, version_of([installed, "--version"], r"kwin(?:_wayland)? (\d+)\.")
+        except PermissionError:
+            scratch = harness.make_temp("quirbel-kwin-")
+            scratch.chmod(0o755)
+            copy = scratch / "kwin_wayland"
+            shutil.copy(installed, copy)
+            return copy, version_of([str(copy), "--version"], r"kwin(?:_wayland)? (\d+)\.")
+
+    @staticmethod
     def version():
         found = shutil.which("kwin_wayland")
         if not found:
             return None
-        with tempfile.TemporaryDirectory(prefix="quirbel-kwin-version-") as scratch:
-            copy = Path(scratch) / "kwin_wayland"
-            shutil.copy(found, copy)
-            return version_of([str(copy), "--version"], r"kwin(?:_wayland)? (\d+)\.")
+        binary, release = KWin.runnable(found)
+        if binary != found:
+            harness.remove_temp(Path(binary).parent)
+        return release
 
     def _start(self):
-        self.release = self.version()
-        binary = self.root / "bin" / "kwin_wayland"
-        binary.parent.mkdir()
-        shutil.copy(shutil.which("kwin_wayland"), binary)  # the file capability stays behind
+        binary, self.release = self.runnable(shutil.which("kwin_wayland"))
+        if Path(binary).parent != Path(shutil.which("kwin_wayland")).parent:
+            self._scratch_binary = Path(binary).parent
         # The agent runs on a copy of the interpreter of its own: KWin grants the interfaces of the first
         # desktop entry whose program is the client's, and Debian's Python has an entry of its own.
         self.agent_python = self.agent_dir / "quirbel-rig-agent"
@@ -462,7 +497,8 @@ class KWin(Desktop):
 
         def display():
             if self._kwin.poll() is not None:
-                raise RuntimeError("kwin_wayland ended at start:\n" + self.log(self._log_name)[-3000:])
+                raise RuntimeError(f"kwin_wayland ({binary}) ended at start with {self._kwin.returncode}:\n"
+                                   + self.log(self._log_name)[-3000:])
             return display_file.exists() and display_file.read_text().strip()
 
         self.display = harness.wait_for(display, 60, what="KWin's XWayland to take the test's clients")
@@ -505,6 +541,26 @@ class KWin(Desktop):
             "            w.windowId ? w.windowId : null]); }\n"
             "PRINT(out));")
         return [Window(i, t, f, harness.Rect(*r), x or None) for i, t, f, r, x in found]
+
+    def watch_maps(self):
+        """Starts noting the moment KWin takes each new window in (mapped), for maps(): a script that
+        stays loaded and prints each one."""
+        added = "workspace.windowAdded" if self.release >= 6 else "workspace.clientAdded"
+        script = self.root / "maps.js"
+        script.write_text(f"{added}.connect(function (w) {{ print('QUIRBELMAP ' + Date.now() + ' ' + w.caption); }});\n")
+        script.chmod(0o644)
+        self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript", "ss", str(script), "rig-maps")
+        self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "start")
+        self._maps_seen = 0
+
+    def maps(self):
+        """(CLOCK_MONOTONIC seconds, title) of the windows taken in since the last call (KWin's clock
+        is the wall clock, in milliseconds: converted here)."""
+        lines = [line.split("js: QUIRBELMAP ", 1)[1] for line in self.log(self._log_name).splitlines()
+                 if "js: QUIRBELMAP " in line]
+        new, self._maps_seen = lines[self._maps_seen:], len(lines)
+        offset = time.monotonic() - time.time()
+        return [(int(ms) / 1e3 + offset, title) for ms, _, title in (line.partition(" ") for line in new)]
 
     def press(self, name, modifiers):
         if name in EVDEV_NAMED:
@@ -618,6 +674,12 @@ class XWaylandDisplay(harness.XServer):
         self._watchers = []
         self.display = desktop.display
         self.env = desktop.env
+
+    def find_windows(self, title):
+        """The X windows of this title that the compositor manages as windows (GNOME 48 draws the
+        frames of X windows in an X client of its own, whose frame windows carry the title too)."""
+        managed = {w.x11 for w in self.desktop.windows() if w.x11}
+        return [wid for wid in super().find_windows(title) if wid in managed]
 
     def key(self, *keys):
         self.desktop.key(*keys)

@@ -96,6 +96,7 @@ class MainFlows:
         self.assertIn(self.copy_joke(), [harness.copied(joke) for joke in JOKES])
 
         self.find("zebra")
+        self.wait_active(main)  # the focus back from the closed box, as a user waits for it
         self.assertEqual(self.copy_joke(), harness.copied(ZEBRA))
         self.find_next()
         self.assertEqual(self.copy_joke(), harness.copied(ZEBRA_AGAIN))

@@ -305,6 +305,18 @@ def as_root():
     return _root_prefix[0]
 
 
+def read_as_root(path):
+    """A file's bytes, read through sudo when root wrote it for itself alone (the user cannot read it)."""
+    path = Path(path)
+    root = as_root()
+    if os.access(path, os.R_OK) or not root:
+        return path.read_bytes()
+    result = subprocess.run([*root, "cat", str(path)], stdin=subprocess.DEVNULL, capture_output=True)
+    if result.returncode != 0:
+        raise OSError(f"cannot read {path} as root: {result.stderr.decode(errors='replace')}")
+    return result.stdout
+
+
 def remove_as_root(path):
     """Removes a folder that something run as root has written into (a user cannot remove root's files)."""
     root = as_root()

@@ -42,7 +42,8 @@ def pulseaudio():
     private = PRIVATE_PULSEAUDIO / "usr/bin/pulseaudio"
     if private.exists():
         modules = sorted(PRIVATE_PULSEAUDIO.glob("usr/lib/pulse-*/modules"))
-        libraries = ":".join(str(p) for p in sorted(PRIVATE_PULSEAUDIO.glob("usr/lib/*/pulseaudio")))
+        # The modules link helper libraries of the modules folder, and of libpulsecore's.
+        libraries = ":".join(str(p) for p in [*sorted(PRIVATE_PULSEAUDIO.glob("usr/lib/*/pulseaudio")), modules[0]])
         return [str(private), f"--dl-search-path={modules[0]}"], {"LD_LIBRARY_PATH": libraries}
     installed = shutil.which("pulseaudio")
     return ([installed], {}) if installed else None
@@ -270,12 +271,14 @@ class CupsServer:
         return {"CUPS_SERVER": str(self.socket), "HOME": str(self.root)}
 
     def start(self):
-        for name in ("serverroot", "spool", "cache", "state", "log", "etc", "pdf-spool"):
+        for name in ("serverroot", "spool", "cache", "state", "log", "etc", "pdf-spool", "tmp"):
             (self.root / name).mkdir()
+        (self.root / "tmp").chmod(0o1777)  # the filters' temporary files (run as lp), kept out of /var/tmp
         (self.root / "cups-files.conf").write_text(
             f"ServerRoot {self.root}/serverroot\nRequestRoot {self.root}/spool\nCacheDir {self.root}/cache\n"
             f"StateDir {self.root}/state\nAccessLog {self.root}/log/access_log\nErrorLog {self.root}/log/error_log\n"
-            f"PageLog {self.root}/log/page_log\nPrintcap {self.root}/printcap\nSystemGroup root\n")
+            f"PageLog {self.root}/log/page_log\nPrintcap {self.root}/printcap\nTempDir {self.root}/tmp\n"
+            "SystemGroup root\n")
         (self.root / "cupsd.conf").write_text(
             f"Listen {self.socket}\nBrowsing No\nWebInterface No\nDefaultAuthType None\nLogLevel info\n"
             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
@@ -324,7 +327,8 @@ class CupsServer:
 
         def done():
             log = self.root / "log" / f"cups-pdf-{QUEUE}_log"
-            finished = log.read_text(errors="replace").count("PDF creation successfully finished") \
+            # cups-pdf, run as root, keeps its log to root (a user with sudo reads it through sudo).
+            finished = harness.read_as_root(log).decode(errors="replace").count("PDF creation successfully finished") \
                 if log.exists() else 0
             return finished >= count and len(self.jobs("completed")) >= count and not self.jobs("not-completed")
 

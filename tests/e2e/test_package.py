@@ -117,8 +117,9 @@ def let_lawyer_through_with_sound(test, app, settings):
         test.censorship("Lawyer")
         test.sound()
     test.exit(app)
-    test.assertEqual((settings / "censor.dat").read_bytes(), LAWYER_FREE)
-    test.assertEqual((settings / "jokereg.dat").read_bytes()[128:130], ON)
+    # Root's run (through sudo for a user) keeps them to root: read as root where need be.
+    test.assertEqual(harness.read_as_root(settings / "censor.dat"), LAWYER_FREE)
+    test.assertEqual(harness.read_as_root(settings / "jokereg.dat")[128:130], ON)
 
 
 class PackageFileTest(unittest.TestCase):
@@ -340,10 +341,14 @@ class InstalledPackageTest(harness.QuirbelTestCase):
 
         # Root runs it: the warning, Lawyer let through and the sound on, all kept in root's own
         # settings folder, though root could write into the program's.
-        root_home = self.make_dir("root-home")
+        root_home, root_runtime = self.make_dir("root-home"), self.make_dir("root-runtime")
         self.addCleanup(harness.remove_as_root, root_home)
-        app = self.start(folder=Path("/usr/lib/quirbel"), env={"HOME": str(root_home)},
-                         command=lambda folder: [*root, "/usr/games/quirbel"])
+        self.addCleanup(harness.remove_as_root, root_runtime)
+        run(*root, "chown", "0:0", str(root_runtime))  # Qt takes a runtime folder of root's own only
+        app = self.start(folder=Path("/usr/lib/quirbel"), env={"HOME": str(root_home),
+                                                               "XDG_RUNTIME_DIR": str(root_runtime)},
+                         command=lambda folder: [*root, "env", f"HOME={root_home}",
+                                                 f"XDG_RUNTIME_DIR={root_runtime}", "/usr/games/quirbel"])
         pass_the_first_run_warning(self)
         let_lawyer_through_with_sound(self, app, root_home / ".config/quirbel")
         self.assertEqual(set(os.listdir("/usr/lib/quirbel")), shipped)
@@ -377,8 +382,10 @@ class InstalledPackageTest(harness.QuirbelTestCase):
             folder.mkdir(mode=0o700)
         run(*root, "chown", "65534:65534", str(home), str(runtime))
         env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime), HOME=str(home))
+        for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME"):  # the user's are under the home given
+            env.pop(name, None)
         launcher = harness.spawn([*root, "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                                   "gio", "launch", str(entry)], cwd=home, env=env,
+                                   "env", f"--chdir={home}", "gio", "launch", str(entry)], cwd=place, env=env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(harness.stop, launcher)
         box = self.read_box()
@@ -389,8 +396,7 @@ class InstalledPackageTest(harness.QuirbelTestCase):
         self.x.key("alt+f", "x")
         harness.wait_for(lambda: not os.path.exists(f"/proc/{pid}") or
                          Path(f"/proc/{pid}/stat").read_text().split()[2] == "Z", 10, what="the program to end")
-        censor = run(*root, "cat", str(home / ".config/quirbel/censor.dat"))  # nobody's own folder
-        self.assertEqual(censor.stdout, ALL_CENSORED)
+        self.assertEqual(harness.read_as_root(home / ".config/quirbel/censor.dat"), ALL_CENSORED)  # nobody's
         self.assertEqual(set(os.listdir("/usr/lib/quirbel")), shipped)
         # Nothing of ours under /usr changed since the install, by either run.
         self.assertEqual(self.ours_under_usr("-newer", str(stamp)), [])

@@ -1,6 +1,7 @@
 // The Qt application: running the program, its name and version, the event yield, its
 // directory and its end.
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -82,6 +83,9 @@ void ChoosePlatformPlugin() {
 
 int Run(int argc, char** argv, Handler start) {
     ChoosePlatformPlugin();
+    // Qt 6.8's Wayland plugin warns when GNOME's text input leaves a menu that has closed: a
+    // notice about its own bookkeeping, of no use to the user. QT_LOGGING_RULES still shows it.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
     QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     QApplication application(argc, argv);
     // The platform runs: what Qt said on the way goes out as it would have.
