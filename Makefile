@@ -177,7 +177,7 @@ else
 endif
 
 test-architectures:
-	JOBS=$(JOBS) tools/test-architectures
+	JOBS=$(JOBS) CROSS_ROOTS=$(CROSS_ROOTS) tools/test-architectures
 
 # The performance table (docs/PERFORMANCE.md says what it measures); not part of test.
 bench: deps build
