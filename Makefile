@@ -129,6 +129,59 @@ test-debian12:
 test-debian13:
 	tools/debian-root trixie
 
+# Debian's other architectures: ARCH (arm64, armhf, s390x, i386) cross-built with Debian's cross
+# compilers and its libraries as multiarch packages, inside a Debian root of the release RELEASE
+# kept for these builds alone ($(CROSS_ROOTS)/RELEASE, tools/debian-root), so that no foreign
+# architecture comes onto this machine. test-arch builds the program, quirbel-collect and the
+# tests into build-ARCH (without Qt with CROSS_QT=OFF) and runs the tests that need no display
+# under qemu-user; deb-arch builds the package with the cross and nocheck profiles and lintian
+# checks it. test-architectures runs them for each architecture and release it tests
+# (tools/test-architectures says which).
+ARCH ?= arm64
+RELEASE ?= trixie
+CROSS_ROOTS ?= /var/cache/quirbel-roots/cross
+CROSS_QT ?= ON
+CROSS_BUILD = build-$(ARCH)
+# Debian's optimisation without its debugging information, which the tests do not use and
+# which costs a good part of the compile time.
+CROSS_OPTIMIZE = -O2 -DNDEBUG
+# The compilers' results kept in the root between runs (ccache), as the root itself is.
+CROSS_CACHE = CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=/var/cache/quirbel-ccache
+.PHONY: test-arch deb-arch test-architectures
+test-arch:
+ifeq ($(QUIRBEL_DEBIAN_ROOT),)
+	QUIRBEL_ROOTS=$(CROSS_ROOTS) tools/debian-root $(RELEASE) make test-arch ARCH=$(ARCH) CROSS_QT=$(CROSS_QT)
+else
+	tools/install-cross-deps $(if $(filter OFF,$(CROSS_QT)),--no-qt) $(ARCH)
+	@tools/install-packages --no-recommends $(FORTUNE_PACKAGES) python3 ccache
+	$(CROSS_CACHE) cmake -S . -B $(CROSS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/$(ARCH).cmake \
+	  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$(CROSS_OPTIMIZE)" -DQUIRBEL_QT=$(CROSS_QT)
+	cmake --build $(CROSS_BUILD) -j $(JOBS)
+	cd $(CROSS_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
+	tools/collect-checksums $(CROSS_BUILD)/quirbel/quirbel-collect $$(cat $(CROSS_BUILD)/emulator.txt) | tee $(CROSS_BUILD)/collect-checksums.txt
+endif
+
+deb-arch:
+ifeq ($(QUIRBEL_DEBIAN_ROOT),)
+	QUIRBEL_ROOTS=$(CROSS_ROOTS) tools/debian-root $(RELEASE) make deb-arch ARCH=$(ARCH)
+else
+	tools/install-cross-deps --no-tests $(ARCH)
+	@tools/install-packages --no-recommends lintian appstream ccache
+	rm -rf $(DEB_WORK)-$(ARCH)
+	tools/copy-source $(DEB_WORK)-$(ARCH)/quirbel
+	cd $(DEB_WORK)-$(ARCH)/quirbel && $(CROSS_CACHE) DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" \
+	  dpkg-buildpackage -a$(ARCH) -Pcross,nocheck -us -uc -b
+	cp $(DEB_WORK)-$(ARCH)/*.deb $(BUILD)/
+	dpkg-deb -I $(BUILD)/quirbel_*_$(ARCH).deb
+	lintian --info --pedantic $(DEB_WORK)-$(ARCH)/quirbel_*_$(ARCH).changes | tee $(DEB_WORK)-$(ARCH)/lintian.txt
+	@# No error and no warning, as the amd64 package's test asks (tests/e2e/test_package.py), which
+	@# lets through Debian 13's report of appstream's warning of the missing homepage.
+	! grep -E '^[EW]: ' $(DEB_WORK)-$(ARCH)/lintian.txt | grep -v '^W: quirbel: appstream-metadata-validation-failed'
+endif
+
+test-architectures:
+	JOBS=$(JOBS) CROSS_ROOTS=$(CROSS_ROOTS) tools/test-architectures
+
 # The performance table (docs/PERFORMANCE.md says what it measures); not part of test.
 bench: deps build
 	python3 -m bench.run_bench --build $(BUILD)

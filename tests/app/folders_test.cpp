@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -228,6 +229,14 @@ TEST_F(Folders, AUsersOwnCollectionIsReadInPlaceOfTheProgramsInEveryKindOfInstal
     }
 }
 
+// /lib is a link to /usr/lib on Debian: a program there is a system one too.
+TEST_F(Folders, AProgramFolderInLibIsASystemOne) {
+    if (std::getenv("QEMU_LD_PREFIX"))
+        GTEST_SKIP() << "run by qemu-user with a prefix for the architecture's files, whose /lib is the prefix's own "
+                        "folder, not Debian's link";
+    EXPECT_FALSE(app::SettingsBesideProgram("/lib"));
+}
+
 // A system installation's folder is never written, whoever runs the program: these cases run
 // as whoever runs the tests, root included, who can write into /usr/lib.
 TEST_F(Folders, AProgramFolderUnderUsrIsNeverWrittenWritableOrNot) {
@@ -241,7 +250,6 @@ TEST_F(Folders, AProgramFolderUnderUsrIsNeverWrittenWritableOrNot) {
         {"/usr", false},
         {"/usr/lib/../lib", false},
         {"/usr/local/lib/quirbel", false},  // not there: the rule needs no folder to read
-        {"/lib", false},                    // a link to /usr/lib on Debian
         {root + "/link-to-usr-lib", false},
         {root, true},
         {root + "/usr/lib/quirbel", true},  // a private copy whose path merely holds /usr

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -292,6 +293,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 "no fortune files in the folder (its subfolders are read with --recursive)"},
                       BadSource{"TheOutputItself", "out.dat", "is the collection being written"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A source past 2 GiB, where off_t and size_t of a 32-bit processor end: read to its end, as
+// on a 64-bit one, to find what any source is checked for. The file is sparse, so its hole
+// takes no room on the disk (and reads as NUL bytes, which make it no text).
+TEST(Sources, PastTwoGibibytesAreReadToTheirEnd) {
+    ScratchDir dir;
+    dir.Write("big", "A joke at the start.\n%\n");
+    std::filesystem::resize_file("big", (uintmax_t{1} << 31) + 4096);
+    std::ofstream("big", std::ios::binary | std::ios::app) << "\n%\nA joke past the hole.\n%\n";
+    ASSERT_GT(std::filesystem::file_size("big"), uintmax_t{1} << 31);
+    const Result r = Collect({"-o", "out.dat", "big"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("big: a binary file (it holds NUL bytes), not text"), std::string::npos) << r.err;
+    EXPECT_FALSE(dir.Exists("out.dat"));
+}
 
 // A missing source among Debian's fortune files: the message names the package that brings them.
 TEST(Sources, AMissingPathOfDebiansFortunesNamesItsPackage) {

@@ -317,6 +317,16 @@ def read_as_root(path):
     return result.stdout
 
 
+def rerun_as_root(test):
+    """Runs this test case again, alone, as root through sudo (for a user who is not root but may
+    use it), and fails the test when that run does not pass."""
+    module = Path(sys.modules[type(test).__module__].__file__)
+    result = subprocess.run([*as_root(), sys.executable, str(module), "--program-dir", str(program_dir()),
+                             "--shots-dir", str(shots_dir()), f"{type(test).__name__}.{test._testMethodName}"],
+                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    test.assertEqual(result.returncode, 0, "run as root through sudo:\n" + result.stdout.decode(errors="replace"))
+
+
 def remove_as_root(path):
     """Removes a folder that something run as root has written into (a user cannot remove root's files)."""
     root = as_root()

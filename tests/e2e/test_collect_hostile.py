@@ -190,15 +190,24 @@ class HostileFiles(Scratch):
                   f"{fingerprint(self.victim)[1]} after", flush=True)
 
     def test_each_case_as_this_user(self):
+        # Planting a link as another user needs root: a user with sudo runs the test again as root.
+        sudo = os.geteuid() != 0 and harness.as_root() is not None
         for case in CASES:
             with self.subTest(case[0]):
                 if case[5] and os.geteuid() != 0:
+                    if sudo:
+                        continue
                     self.skipTest("planting a link as another user needs root")
                 self.check_case(case, os.geteuid())
+        if sudo:
+            harness.rerun_as_root(self)
 
     def test_each_case_as_nobody(self):
         if os.geteuid() != 0:
-            self.skipTest("running as nobody needs root (the case above ran as this user)")
+            if harness.as_root() is None:
+                self.skipTest("running as nobody needs root (the case above ran as this user)")
+            harness.rerun_as_root(self)  # a user with sudo
+            return
         for case in CASES:
             with self.subTest(case[0]):
                 self.check_case(case, NOBODY)

@@ -232,7 +232,7 @@ class InstallTest(DesktopTestCase):
         self.assertTrue(os.access(program, os.W_OK))
         self.assertEqual((program / "quirbl.dat").read_bytes(), (REPO / "data/quirbl.dat").read_bytes())
         entry = self.prefix / f"share/applications/{ENTRY}"
-        self.run_tool("desktop-file-validate", str(REPO / f"data/{ENTRY}"), str(entry))
+        self.run_tool("desktop-file-validate", str(entry))
         self.assertIn(f'\nExec="{program}/quirbel"\n', entry.read_text())
 
         # First start, through the link from another folder: the first-run warning, and the settings
@@ -286,9 +286,9 @@ class InstallTest(DesktopTestCase):
         # would fail the make, and fast.
         system = self.make_dir("usr") / "share/applications"
         system.mkdir(parents=True)
-        package_entry = (REPO / f"data/{ENTRY}").read_text()
-        for key in ("Exec", "TryExec"):
-            package_entry = package_entry.replace(f"\n{key}=quirbel\n", f"\n{key}=/usr/games/quirbel\n")
+        package_entry = (REPO / f"data/{ENTRY}.in").read_text()
+        for key in ("EXEC", "TRYEXEC"):
+            package_entry = package_entry.replace(f"@QUIRBEL_{key}@", "/usr/games/quirbel")
         (system / ENTRY).write_text(package_entry)
         blocker = self.make_dir("scratch") / "plain-file"
         blocker.write_text("")

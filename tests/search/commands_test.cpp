@@ -1,5 +1,9 @@
 // Find and Find Next as a user meets them: the program started on the headless platform,
 // the commands chosen from the Search menu (which runs its open handler first).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -288,7 +292,26 @@ void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class SearchFailure : public Search, public ::testing::WithParamInterface<FailureCase> {};
 
+// Whether fstat gives a file's time to the nanosecond, as Linux does (qemu-user's s390x
+// emulation gives whole seconds), so that a file rewritten with its time kept looks the same
+// from the open file as from its path.
+bool FstatGivesNanoseconds(const std::string& folder) {
+    const std::string file = folder + "/time-probe";
+    std::ofstream(file) << "x";
+    const struct timespec times[2] = {{1, 123456789}, {1, 123456789}};
+    struct stat st {};
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool whole = ::utimensat(AT_FDCWD, file.c_str(), times, 0) == 0 && ::fstat(fd, &st) == 0 &&
+                       st.st_mtim.tv_nsec == 123456789;
+    ::close(fd);
+    std::filesystem::remove(file);
+    return whole;
+}
+
 TEST_P(SearchFailure, ACollectionThatCannotBeReadEndsTheProgram) {
+    if (std::string(GetParam().name) == "FewerRecordsThanCounted" && !FstatGivesNanoseconds(scratch.path()))
+        GTEST_SKIP() << "this system's fstat gives whole seconds (qemu-user's s390x emulation): the rewritten "
+                        "collection, its time kept to the nanosecond, cannot pass for the one counted";
     Write("quirbl.dat", Collection({"One.", "Two.", "Three."}));
     Start();
     const std::string before = Shown();

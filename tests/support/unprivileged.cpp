@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace testing_support {
@@ -59,6 +60,20 @@ int Run(const std::vector<std::string>& command, const std::vector<std::string>&
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A test of another architecture is run by an emulator (ctest's, from the toolchain): so is
+// its rerun.
+void AddEmulator(std::vector<std::string>& command) {
+#ifdef QUIRBEL_TEST_EMULATOR
+    for (std::string_view rest = QUIRBEL_TEST_EMULATOR; !rest.empty();) {
+        const size_t tab = rest.find('\t');
+        command.emplace_back(rest.substr(0, tab));
+        rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
+    }
+#else
+    (void)command;
+#endif
+}
+
 }  // namespace
 
 std::string RerunAsNobody() {
@@ -75,17 +90,25 @@ std::string RerunAsNobody() {
     const fs::perms readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(dir, readable);
+#ifdef QUIRBEL_TEST_EMULATOR
+    // Under qemu-user the link names the test, but its bytes read through it may fail (EIO).
+    fs::copy_file(fs::read_symlink("/proc/self/exe"), dir / "test");
+#else
     fs::copy_file("/proc/self/exe", dir / "test");
+#endif
     fs::permissions(dir / "test", readable);
     fs::create_directory(dir / "tmp");
     if (::chown((dir / "tmp").c_str(), uid, gid) != 0) return "cannot give nobody a temporary folder";
 
     std::vector<std::string> environment = {"TMPDIR=" + (dir / "tmp").string(), "HOME=" + (dir / "tmp").string()};
     if (std::string leak = LeakOptionsFor(dir); !leak.empty()) environment.push_back("LSAN_OPTIONS=" + leak);
+    std::vector<std::string> command = {"setpriv", "--reuid=" + std::to_string(uid),
+                                        "--regid=" + std::to_string(gid), "--clear-groups"};
+    AddEmulator(command);
+    command.push_back((dir / "test").string());
+    command.push_back("--gtest_filter=" + name);
     std::string output;
-    int status = Run({"setpriv", "--reuid=" + std::to_string(uid), "--regid=" + std::to_string(gid),
-                      "--clear-groups", (dir / "test").string(), "--gtest_filter=" + name},
-                     environment, dir, output);
+    int status = Run(command, environment, dir, output);
     std::error_code ignored;
     fs::remove_all(dir, ignored);
     if (status == 127) return "setpriv is not installed: " + output;
@@ -104,6 +127,7 @@ std::string RerunAsRootThroughSudo() {
     std::vector<std::string> command = {"sudo", "-n", "env"};
     for (const char* name : {"HOME", "TMPDIR", "LSAN_OPTIONS", "UBSAN_OPTIONS", "ASAN_OPTIONS"})
         if (const char* value = std::getenv(name)) command.push_back(std::string(name) + "=" + value);
+    AddEmulator(command);
     command.push_back(fs::read_symlink("/proc/self/exe").string());
     command.push_back("--gtest_filter=" + name);
     int status = Run(command, {}, fs::current_path(), output);
