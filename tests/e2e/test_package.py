@@ -344,7 +344,8 @@ class InstalledPackageTest(harness.QuirbelTestCase):
         root_home, root_runtime = self.make_dir("root-home"), self.make_dir("root-runtime")
         self.addCleanup(harness.remove_as_root, root_home)
         self.addCleanup(harness.remove_as_root, root_runtime)
-        run(*root, "chown", "0:0", str(root_runtime))  # Qt takes a runtime folder of root's own only
+        root_runtime.chmod(0o700)  # Qt takes a runtime folder of root's own, for root alone, only
+        run(*root, "chown", "0:0", str(root_runtime))
         app = self.start(folder=Path("/usr/lib/quirbel"), env={"HOME": str(root_home),
                                                                "XDG_RUNTIME_DIR": str(root_runtime)},
                          command=lambda folder: [*root, "env", f"HOME={root_home}",
