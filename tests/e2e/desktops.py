@@ -43,6 +43,11 @@ HERE = Path(__file__).resolve().parent
 # item chosen (KWin gives the keyboard back to the window only on the next key event, the release).
 KEY_HOLD = 0.05  # seconds
 Window = namedtuple("Window", "id title focused rect x11")
+# No key of the rig repeats: on a loaded machine the compositor may take longer than the repeat
+# delay to handle a key's release, and the client (or XWayland for X clients) would type the key
+# again ("zzebra" found nowhere). A typist's keys are single presses.
+GNOME_NO_KEY_REPEAT = "[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n"
+KWIN_NO_KEY_REPEAT = "[Keyboard]\nKeyRepeat=nothing\n"
 
 BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -157,6 +162,19 @@ class Desktop:
 
     def log(self, name):
         return (self.root / name).read_text(errors="replace")
+
+    def report(self, lines=40):
+        """What a failed flow needs shown before the session's folder goes: the compositor's windows
+        and the last lines of each log of the session."""
+        try:
+            windows = "\n".join(f"  {w}" for w in self.windows())
+        except Exception as error:  # the compositor itself may be what failed
+            windows = f"  (not read: {error})"
+        parts = [f"{self.name} {getattr(self, 'release', '?')}: windows\n{windows}"]
+        for log in sorted(self.root.glob("*.log")):
+            tail = log.read_text(errors="replace").splitlines()[-lines:]
+            parts.append(f"--- {log.name}, last {len(tail)} lines\n" + "\n".join(tail))
+        return "\n".join(parts)
 
     def _bus(self, name):
         """A bus of the session's own; gives its address."""
@@ -292,7 +310,8 @@ class Gnome(Desktop):
         settings.mkdir(parents=True)
         (settings / "keyfile").write_text("[org/gnome/shell]\nenabled-extensions=['quirbel-rig@quirbel.test']\n"
                                           "welcome-dialog-last-shown-version='999'\n\n"
-                                          "[org/gnome/desktop/notifications]\nshow-banners=false\n")
+                                          "[org/gnome/desktop/notifications]\nshow-banners=false\n\n"
+                                          f"{GNOME_NO_KEY_REPEAT}")
         self._give_to_user()
         # mutter 48 starts XWayland only where the X sockets' folder is there, open to all (a machine
         # that has run an X server has it; a fresh root has not).
@@ -324,8 +343,26 @@ class Gnome(Desktop):
                                  "org.gnome.Mutter.RemoteDesktop", "CreateSession")[0]
         self._remote_call("Start")
         self.display, self.xauthority = harness.wait_for(self._xwayland, 30, what="GNOME's XWayland")
-        # The first key of a new remote desktop session is lost: one that reaches no window.
-        self.press("F24", [])
+        self._first_key()
+
+    def _first_key(self):
+        """mutter loses the first key of a new remote desktop session (its virtual keyboard is not
+        there yet): Shift alone, which reaches no window, is pressed until the stage reports a key."""
+        self.eval("(() => { global._quirbelKeys = 0; global._quirbelKeyWatch = global.stage.connect('captured-event',"
+                  " (stage, event) => { if (event.type() === imports.gi.Clutter.EventType.KEY_PRESS)"
+                  " global._quirbelKeys++; return false; }); return true; })()")
+
+        def seen():
+            self.press("shift", [])
+            try:
+                return harness.wait_for(lambda: self.eval("global._quirbelKeys") > 0, 1)
+            except AssertionError:
+                return False
+
+        try:
+            harness.wait_for(seen, 20, what="GNOME Shell to take a key from the rig")
+        finally:
+            self.eval("global.stage.disconnect(global._quirbelKeyWatch)")
 
     def _xwayland(self):
         """The display and authority file of the shell's XWayland, from its command line."""
@@ -474,6 +511,7 @@ class KWin(Desktop):
         # A script that lists the windows, and prints the list with the marker it is given.
         self._log_name = "kwin.log"
         display_file = self.home / "display"
+        (self.home / ".config/kcminputrc").write_text(KWIN_NO_KEY_REPEAT)
         self._give_to_user()
         session = self._bus("session")
         plasma = str(self.release)

@@ -57,6 +57,10 @@ class DesktopTest(MainFlows):
                     try:
                         flow()
                         outcome = "pass"
+                    except BaseException:
+                        print(f"\n{release}, {mode}: {name} failed; the session as it stands:\n"
+                              + desktop.report(), flush=True)
+                        raise
                     finally:
                         for app in self._apps:  # a flow that failed may leave its program running
                             if app.running():

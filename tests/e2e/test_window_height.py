@@ -15,7 +15,9 @@ server's pixels at 192 dpi is half a pixel of the program's. So the checks allow
 program's pixels, one for each rounding of the steps.
 
 Without a window manager there is no frame and no title bar, and the rule still holds: also
-when the desktop claims a window manager that offers to tell the frame but none answers.
+when the desktop claims a window manager that offers to tell the frame but none answers, and
+when the frame is set on the shown window only, first as none and then as it is drawn (as
+mutter 48 does, whose frames come from a client of its own).
 """
 
 import subprocess
@@ -28,15 +30,19 @@ TWIPS_PER_INCH = 1440
 SLACK = 2  # of the program's pixels
 
 # (name, dots per inch, screen size, window manager): the Xft.dpi the X server announces, a
-# screen to suit it, and "openbox", None (openbox has ended), or "silent" (openbox has ended,
-# but the root window still lists the frame request among the window manager's features).
+# screen to suit it, and "openbox", None (openbox has ended), "silent" (openbox has ended,
+# but the root window still lists the frame request among the window manager's features), or
+# "late" (openbox has ended; the test sets the shown window's frame extents, none, then a title
+# bar's).
 CASES = [
     ("At96Dpi", 96, (1024, 768), "openbox"),
     ("At120Dpi", 120, (1280, 1024), "openbox"),
     ("At192Dpi", 192, (2560, 1600), "openbox"),
     ("WithoutWindowManager", 96, (1024, 768), None),
     ("WithASilentWindowManager", 96, (1024, 768), "silent"),
+    ("WithTheFrameSetTwiceAfterShowing", 96, (1024, 768), "late"),
 ]
+LATE_TITLE_BAR = 37  # pixels, mutter 48's
 
 
 def column(shot, x, y, height):
@@ -59,6 +65,10 @@ class OuterRectangle:
         if self.window_manager == "silent":
             self.x.run("xprop", "-root", "-format", "_NET_SUPPORTED", "32a", "-set", "_NET_SUPPORTED",
                        "_NET_REQUEST_FRAME_EXTENTS,_NET_FRAME_EXTENTS")
+
+    def set_frame_extents(self, wid, left, right, top, bottom):
+        self.x.run("xprop", "-id", str(wid), "-f", "_NET_FRAME_EXTENTS", "32c", "-set", "_NET_FRAME_EXTENTS",
+                   f"{left},{right},{top},{bottom}")
 
     def menu_bar_height(self, wid):
         """Rows of the client window above the display: the display's frame line runs down the client
@@ -92,6 +102,12 @@ class OuterRectangle:
         wid = self.x.wait_window(MAIN_TITLE)
         if self.window_manager == "openbox":
             harness.wait_for(lambda: self.x.frame_extents(wid) != (0, 0, 0, 0), 5, what="openbox to frame the window")
+        if self.window_manager == "late":
+            self.set_frame_extents(wid, 0, 0, 0, 0)
+            # Copy Joke answers once the program has handled every event before it: the first extents too.
+            self.x.run("xdotool", "windowfocus", "--sync", str(wid))
+            self.assertNotEqual(self.copy_joke(), b"", "the program did not answer")
+            self.set_frame_extents(wid, 0, 0, LATE_TITLE_BAR, 0)
         menu_bar = harness.wait_for(lambda: self.menu_bar_height(wid), 5, what="the window drawn")
 
         # The program may still be fitting its size and place to the frame: wait for the rule (height,

@@ -167,8 +167,12 @@ void FitFrame() {
     WindowState().announcedFrame = QMargins();  // Qt counts the frame from now on, also when it goes (full screen)
     if (!WindowState().beforeFrame) return;
     State::Placement placed = *WindowState().beforeFrame;
+    // The frame placed for: the window stays ready for another one, as a window manager may set
+    // the extents more than once while it frames the window (mutter 48 sets none first, then
+    // its frame once its frames client has drawn it).
+    if (Frame() == placed.frame) return;
     WindowState().beforeFrame.reset();
-    if (Frame() == placed.frame || WindowState().window->geometry() != placed.client) return;
+    if (WindowState().window->geometry() != placed.client) return;
     // The program's outer height is the client height its window had at the design height, which
     // the frame counted then took from: a taller frame takes as much again from the outer height.
     // The window keeps its width and its centre.
