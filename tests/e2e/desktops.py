@@ -644,7 +644,7 @@ def rigs():
     return found
 
 
-class NativeDisplay:
+class NativeDisplay(harness.WindowWaits):
     """The session's vocabulary for native Wayland clients (what harness.XServer offers for X ones)."""
 
     def __init__(self, desktop, owner=False):
@@ -667,17 +667,6 @@ class NativeDisplay:
 
     def find_windows(self, title):
         return [w.id for w in self.windows() if w.title == title]
-
-    def wait_window(self, title, timeout=10):
-        return harness.wait_for(lambda: (self.find_windows(title) or [None])[0], timeout, what=f"window {title!r}")
-
-    def wait_no_window(self, title, timeout=10):
-        harness.wait_for(lambda: not self.find_windows(title), timeout, what=f"window {title!r} to go")
-
-    def watch_window(self, title):
-        watcher = harness.Watcher(self, title)
-        self._watchers.append(watcher)
-        return watcher
 
     def window_name(self, wid, check=True):
         return next((w.title for w in self.windows() if w.id == wid), "")

@@ -447,7 +447,25 @@ def run_client(env, *args, timeout=10, check=True, input=None):
     return result.stdout
 
 
-class XServer:
+class WindowWaits:
+    """Waiting for windows by title, for any display that can list them: it gives
+    find_windows(title) and keeps its watchers in _watchers, stopping them at clean-up."""
+
+    def wait_window(self, title, timeout=10):
+        """Waits until a visible window has exactly this title and gives its id."""
+        return wait_for(lambda: (self.find_windows(title) or [None])[0], timeout, what=f"window {title!r}")
+
+    def wait_no_window(self, title, timeout=10):
+        wait_for(lambda: not self.find_windows(title), timeout, what=f"window {title!r} to go")
+
+    def watch_window(self, title):
+        """Starts polling for the window in the background (stopped at clean-up); see Watcher."""
+        w = Watcher(self, title)
+        self._watchers.append(w)
+        return w
+
+
+class XServer(WindowWaits):
     """An Xvfb with openbox on it. Use as a context manager, or call close()."""
 
     def __init__(self, width=1024, height=768, depth=24, dpi=96):
@@ -531,19 +549,6 @@ class XServer:
         out = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{_ere_escape(title)}$", check=False)
         ids = [int(line) for line in out.split()]
         return [w for w in ids if self.window_name(w, check=False) == title]
-
-    def wait_window(self, title, timeout=10):
-        """Waits until a visible window has exactly this title and gives its id."""
-        return wait_for(lambda: (self.find_windows(title) or [None])[0], timeout, what=f"window {title!r}")
-
-    def wait_no_window(self, title, timeout=10):
-        wait_for(lambda: not self.find_windows(title), timeout, what=f"window {title!r} to go")
-
-    def watch_window(self, title):
-        """Starts polling for the window in the background (stopped at clean-up); see Watcher."""
-        w = Watcher(self, title)
-        self._watchers.append(w)
-        return w
 
     def window_name(self, wid, check=True):
         out = self.run("xdotool", "getwindowname", str(wid), check=check)

@@ -183,7 +183,7 @@ class Sway:
 _MODIFIERS = {"ctrl": "ctrl", "alt": "alt", "shift": "shift", "super": "logo"}
 
 
-class NativeDisplay(Sway):
+class NativeDisplay(harness.WindowWaits, Sway):
     """The session's vocabulary for native Wayland clients (what harness.XServer offers for X ones)."""
 
     def __init__(self, width=1024, height=768, xwayland=False):
@@ -192,17 +192,6 @@ class NativeDisplay(Sway):
 
     def find_windows(self, title):
         return [wid for wid, name, *_ in self.windows() if name == title]
-
-    def wait_window(self, title, timeout=10):
-        return harness.wait_for(lambda: (self.find_windows(title) or [None])[0], timeout, what=f"window {title!r}")
-
-    def wait_no_window(self, title, timeout=10):
-        harness.wait_for(lambda: not self.find_windows(title), timeout, what=f"window {title!r} to go")
-
-    def watch_window(self, title):
-        watcher = harness.Watcher(self, title)
-        self._watchers.append(watcher)
-        return watcher
 
     def window_name(self, wid, check=True):
         return next((name for w, name, *_ in self.windows() if w == wid), "")
