@@ -6,8 +6,6 @@
 
 #include <cerrno>
 
-#include "platform/file_io.h"
-
 namespace platform {
 namespace {
 
@@ -80,16 +78,6 @@ OpenedFile OpenRegularFile(int folder, const std::string& name, int flags, LinkR
         return Failed(error);
     }
     return {fd, 0, OpenRefusal::None};
-}
-
-std::string OpenFailureText(const OpenedFile& opened) {
-    switch (opened.refusal) {
-        case OpenRefusal::NotRegular: return "Not a regular file";
-        case OpenRefusal::Link: return "A link, not followed";
-        case OpenRefusal::PlantedLink: return "A link planted by another user";
-        case OpenRefusal::None: break;
-    }
-    return Reason(opened.error);
 }
 
 }  // namespace platform

@@ -46,8 +46,4 @@ OpenedFile OpenRegularFile(int folder, const std::string& name, int flags, LinkR
 // folder's owner owns the link.
 bool IsPlantedLink(int folder, const std::string& name);
 
-// A short English text of why the file was not opened: the C library's text of the error, or
-// "Not a regular file", "A link, not followed", "A link planted by another user".
-std::string OpenFailureText(const OpenedFile& opened);
-
 }  // namespace platform

@@ -102,13 +102,6 @@ TEST(OpenRegularFile, KeepsOnlyARegularFileAndNeverBlocks) {
     }
 }
 
-TEST(OpenRegularFile, SaysWhyInWords) {
-    EXPECT_EQ(platform::OpenFailureText({-1, 0, OpenRefusal::NotRegular}), "Not a regular file");
-    EXPECT_EQ(platform::OpenFailureText({-1, 0, OpenRefusal::Link}), "A link, not followed");
-    EXPECT_EQ(platform::OpenFailureText({-1, 0, OpenRefusal::PlantedLink}), "A link planted by another user");
-    EXPECT_EQ(platform::OpenFailureText({-1, ENOENT, OpenRefusal::None}), "No such file or directory");
-}
-
 // The kernel's protected_symlinks rule. Links of other users need root to make: run by
 // anyone else, only the user's own link is tried.
 struct PlantCase {
