@@ -19,10 +19,8 @@ TEST_RUN_PACKAGES = xvfb openbox xdotool xclip x11-utils x11-xserver-utils image
 # screenshots and clipboard manager, and Qt's Wayland plugin.
 WAYLAND_TEST_PACKAGES = sway wl-clipboard grim xwayland x11-xserver-utils clipman qt6-wayland
 # The two big desktops' compositors, headless: GNOME Shell (keys through mutter's D-Bus interface,
-# reached with GLib's bindings) and KDE Plasma's KWin; their tests drive Debian 12's (bookworm).
-DEBIAN_CODENAME := $(shell . /etc/os-release 2>/dev/null && echo $$VERSION_CODENAME)
-DESKTOP_TEST_PACKAGES = $(if $(filter bookworm,$(DEBIAN_CODENAME)),gnome-shell kwin-wayland kwin-style-breeze \
-  dbus-daemon python3-gi gir1.2-glib-2.0)
+# reached with GLib's bindings) and KDE Plasma's KWin with its own window frame.
+DESKTOP_TEST_PACKAGES = gnome-shell kwin-wayland kwin-style-breeze dbus-daemon python3-gi gir1.2-glib-2.0
 # To fuzz the file readers with libFuzzer.
 FUZZ_PACKAGES = clang libclang-rt-dev
 # To build the Debian package and check it as Debian does.

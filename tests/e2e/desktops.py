@@ -8,8 +8,8 @@ otherwise as the user who runs the tests. One agent of the session's user (sessi
 the session's D-Bus connection and, under KWin, the fake input device.
 
 What the tests need of a desktop, read from the compositor itself:
-    windows() -> [Window(id, title, focused, rect, x11)]   the compositor's own list; rect is the
-                                                          window's frame, as the desktop shows it
+    windows() -> [Window(id, title, focused, rect, client, x11)]   the compositor's own list; rect
+                            is the window's frame as the desktop shows it, client the client's part
     press(key, modifiers)   a key through the compositor's own input: mutter's RemoteDesktop D-Bus
                             interface (GNOME), KWin's fake input protocol (KDE)
     click(x, y)             the left button at a point of the screen
@@ -42,7 +42,7 @@ HERE = Path(__file__).resolve().parent
 # as a user's does: a menu opened (GNOME loses keys typed into a menu before it shows), or a menu
 # item chosen (KWin gives the keyboard back to the window only on the next key event, the release).
 KEY_HOLD = 0.05  # seconds
-Window = namedtuple("Window", "id title focused rect x11")
+Window = namedtuple("Window", "id title focused rect client x11")
 # No key of the rig repeats: on a loaded machine the compositor may take longer than the repeat
 # delay to handle a key's release, and the client (or XWayland for X clients) would type the key
 # again ("zzebra" found nowhere). A typist's keys are single presses.
@@ -76,6 +76,15 @@ def keysym(name):
         return KEYSYMS[name]
     code = ord(name)
     return code if 0x20 <= code <= 0x7E or 0xA0 <= code <= 0xFF else 0x1000000 + code
+
+
+def make_x_socket_folder():
+    """mutter 48 and KWin 6 start XWayland only where the X sockets' folder is there, open to all (a
+    machine that has run an X server has it; a fresh root has not)."""
+    x11 = Path("/tmp/.X11-unix")
+    if not x11.exists():
+        x11.mkdir()
+        x11.chmod(0o1777)
 
 
 def agent_python():
@@ -194,7 +203,7 @@ class Desktop:
         return f"unix:path={path}"
 
     def _start_agent(self, bus, *extra, env=None):
-        python = getattr(self, "agent_python", None) or agent_python()
+        python = agent_python()
         if python is None:
             raise RuntimeError("no Python with GLib's bindings (python3-gi) for the session's agent")
         args = self._as_user([str(python), str(self.agent_dir / "session_agent.py"), bus, *extra])
@@ -313,12 +322,7 @@ class Gnome(Desktop):
                                           "[org/gnome/desktop/notifications]\nshow-banners=false\n\n"
                                           f"{GNOME_NO_KEY_REPEAT}")
         self._give_to_user()
-        # mutter 48 starts XWayland only where the X sockets' folder is there, open to all (a machine
-        # that has run an X server has it; a fresh root has not).
-        x11 = Path("/tmp/.X11-unix")
-        if not x11.exists():
-            x11.mkdir()
-            x11.chmod(0o1777)
+        make_x_socket_folder()
         system = self._bus("system")
         session = self._bus("session")
         env = dict(self.session_env, DBUS_SYSTEM_BUS_ADDRESS=system, DBUS_SESSION_BUS_ADDRESS=session,
@@ -394,9 +398,10 @@ class Gnome(Desktop):
     def windows(self):
         found = self.eval("global.get_window_actors().map(a => a.meta_window).filter(w => !w.is_override_redirect())"
                           ".map(w => { const r = w.get_frame_rect(); return [String(w.get_id()), w.get_title(), "
-                          "w.has_focus(), [r.x, r.y, r.width, r.height], w.get_client_type() === 1 ? "
+                          "w.has_focus(), [r.x, r.y, r.width, r.height], (c => [c.x, c.y, c.width, c.height])("
+                          "w.frame_rect_to_client_rect(r)), w.get_client_type() === 1 ? "
                           "parseInt(w.get_description(), 16) : null]; })")
-        return [Window(i, t, f, harness.Rect(*r), x) for i, t, f, r, x in found]
+        return [Window(i, t, f, harness.Rect(*r), harness.Rect(*c), x) for i, t, f, r, c, x in found]
 
     def press(self, name, modifiers):
         syms = [keysym(m) for m in modifiers] + [keysym(name)]
@@ -458,14 +463,16 @@ class Gnome(Desktop):
 
 
 class KWin(Desktop):
-    """KWin as a Wayland compositor on its virtual back end, with XWayland.
+    """KWin as a Wayland compositor with XWayland, drawing its screen into a window of an Xvfb of the
+    session's own (its X11 windowed back end), where the screenshots are read. (Its virtual back end
+    has no screenshots where there is no DRM render node, as in a virtual machine: KWin 6 composites
+    there with QPainter, and takes screenshots only when it composites with OpenGL.)
 
     The installed kwin_wayland carries a file capability that a container may refuse to exec
     ("Operation not permitted"): there a copy of it without one runs, and needs none (KWin 5; KWin
     6's copy finds no platform plugin of its own, but runs as installed where the capability is
-    allowed). The session's
-    agent gets the fake input protocol through a desktop entry of its own that asks for it
-    (X-KDE-Wayland-Interfaces), which KWin matches against the agent's executable. KWin's
+    allowed). KWin offers its fake input protocol to clients it trusts; the session's KWin trusts
+    all (KWIN_WAYLAND_NO_PERMISSION_CHECKS), as no client but the rig's agent asks for it. KWin's
     windows come from a script of its own, loaded through its scripting D-Bus interface, that
     prints them into KWin's log."""
 
@@ -498,16 +505,6 @@ class KWin(Desktop):
         binary, self.release = self.runnable(shutil.which("kwin_wayland"))
         if Path(binary).parent != Path(shutil.which("kwin_wayland")).parent:
             self._scratch_binary = Path(binary).parent
-        # The agent runs on a copy of the interpreter of its own: KWin grants the interfaces of the first
-        # desktop entry whose program is the client's, and Debian's Python has an entry of its own.
-        self.agent_python = self.agent_dir / "quirbel-rig-agent"
-        shutil.copy(os.path.realpath(agent_python()), self.agent_python)
-        applications = self.root / "data" / "applications"
-        applications.mkdir(parents=True)
-        (applications / "quirbel-rig-agent.desktop").write_text(
-            "[Desktop Entry]\nType=Application\nName=Quirbel's test rig\n"
-            f"Exec={self.agent_python} {self.agent_dir / 'session_agent.py'}\n"
-            "X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input\n")
         # A script that lists the windows, and prints the list with the marker it is given.
         self._log_name = "kwin.log"
         display_file = self.home / "display"
@@ -515,20 +512,23 @@ class KWin(Desktop):
         self._give_to_user()
         session = self._bus("session")
         plasma = str(self.release)
-        env = dict(self.session_env, DBUS_SESSION_BUS_ADDRESS=session, XDG_CURRENT_DESKTOP="KDE",
-                   KDE_FULL_SESSION="true", KDE_SESSION_VERSION=plasma, XDG_SESSION_TYPE="wayland",
-                   XDG_DATA_DIRS=f"{self.root / 'data'}:/usr/local/share:/usr/share",
-                   KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1", QT_LOGGING_RULES="kwin_scripting.debug=true")
-        # KWin reads the desktop entries from KDE's service cache: made before it starts, so that it is
-        # there when the agent first asks.
-        sycoca = shutil.which(f"kbuildsycoca{self.release}")
-        if sycoca:
-            subprocess.run(self._as_user([sycoca, "--noincremental"]), env=env, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, timeout=60, check=True)
+        make_x_socket_folder()
+        xvfb, number = harness.spawn_announcing(
+            lambda fd: self._as_user(["Xvfb", "-displayfd", str(fd), "-screen", "0", f"{self.width}x{self.height}x24",
+                                      "-nolisten", "tcp", "-noreset"]),
+            "a display", on_start=self._procs.append, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.screen_display = ":" + number
+        # No KDE_FULL_SESSION: with it and no Plasma integration installed, Qt 6.8 picks its own KDE
+        # theme, and KWin 6 crashes in it before its first frame (signal 11).
+        env = dict(self.session_env, DISPLAY=self.screen_display, DBUS_SESSION_BUS_ADDRESS=session,
+                   XDG_CURRENT_DESKTOP="KDE",
+                   KDE_SESSION_VERSION=plasma, XDG_SESSION_TYPE="wayland",
+                   KWIN_WAYLAND_NO_PERMISSION_CHECKS="1", KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1",
+                   QT_LOGGING_RULES="kwin_scripting.debug=true")
         grant = f"xhost +si:localuser:{pwd.getpwuid(os.geteuid()).pw_name} >/dev/null"
         child = (f"sh -c '{grant} && echo \"$DISPLAY\" > {display_file}.new && mv {display_file}.new {display_file}"
                  " && exec sleep 100000'")
-        self._kwin = self._spawn([str(binary), "--virtual", "--width", str(self.width), "--height", str(self.height),
+        self._kwin = self._spawn([str(binary), "--x11-display", self.screen_display, "--width", str(self.width), "--height", str(self.height),
                                   "--xwayland", "--socket", "wayland-0", "--no-lockscreen", "--no-global-shortcuts",
                                   "--no-kactivities", child], env, self._log_name)
         self.socket = self.runtime / "wayland-0"
@@ -574,11 +574,24 @@ class KWin(Desktop):
         found = self._script(
             f"var ws = {self._each_window()}; var out = [];\n"
             "for (var i = 0; i < ws.length; ++i) { var w = ws[i]; var r = w.frameGeometry;\n"
+            # KWin 5 has no client geometry for scripts: a Wayland client's buffer is its part.
+            "  var c = w.clientGeometry || w.bufferGeometry;\n"
             "  if (!w.normalWindow && !w.dialog) continue;\n"
             "  out.push([String(w.internalId), w.caption, w.active, [r.x, r.y, r.width, r.height],\n"
-            "            w.windowId ? w.windowId : null]); }\n"
+            "            [c.x, c.y, c.width, c.height], w.windowId ? w.windowId : null, w.pid]); }\n"
             "PRINT(out));")
-        return [Window(i, t, f, harness.Rect(*r), x or None) for i, t, f, r, x in found]
+        return [Window(i, t, f, harness.Rect(*r), harness.Rect(*c), x or self._x_window(pid, t))
+                for i, t, f, r, c, x, pid in found]
+
+    def _x_window(self, pid, title):
+        """The X window that KWin 6 shows for a client and title (its scripts see no X window ids),
+        from XWayland itself; None for a Wayland client's."""
+        if self.release < 6 or not pid:
+            return None
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name",
+                                f"^{harness.ere_escape(title)}$"], env=self.env, capture_output=True, text=True,
+                               timeout=10).stdout.split()
+        return int(found[0]) if found else None
 
     def watch_maps(self):
         """Starts noting the moment KWin takes each new window in (mapped), for maps(): a script that
@@ -620,15 +633,9 @@ class KWin(Desktop):
                      "PRINT(true));")
 
     def screenshot(self, path):
-        raw = self.shots / f"{uuid.uuid4().hex}.raw"
-        image = self.request(kwin_shot=str(raw))
-        # QImage's ARGB32 (premultiplied or not): the bytes of each pixel are B, G, R, A on little endian.
-        width, height, stride = image["width"], image["height"], image["stride"]
-        data = raw.read_bytes()
-        rows = b"".join(data[y * stride:y * stride + width * 4] for y in range(height))
-        subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "bgra:-", "-alpha", "off", str(path)],
-                       input=rows, check=True, timeout=30)
-        raw.unlink()
+        env = dict(os.environ, DISPLAY=self.screen_display)
+        subprocess.run(["import", "-window", "root", str(path)], env=env, check=True, timeout=30,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         return Path(path)
 
 
@@ -636,7 +643,8 @@ def rigs():
     """The desktops of this machine: (class, why it cannot run or None)."""
     found = []
     for desktop, tool in ((Gnome, "gnome-shell"), (KWin, "kwin_wayland")):
-        missing = [t for t in (tool, "dbus-daemon", "wl-paste", "wl-copy", "Xwayland", "xdotool", "xhost", "convert")
+        missing = [t for t in (tool, "dbus-daemon", "wl-paste", "wl-copy", "Xwayland", "Xvfb", "xdotool", "xhost",
+                               "convert", "import")
                    if not shutil.which(t)]
         if agent_python() is None:
             missing.append("python3-gi")
@@ -672,6 +680,10 @@ class NativeDisplay(harness.WindowWaits):
         return next((w.title for w in self.windows() if w.id == wid), "")
 
     def geometry(self, wid):
+        """The client area, as harness.XServer gives it (a frame the desktop draws is left out)."""
+        return next(w.client for w in self.windows() if w.id == wid)
+
+    def frame(self, wid):
         return next(w.rect for w in self.windows() if w.id == wid)
 
     def active_window(self):

@@ -396,7 +396,7 @@ def _install_signal_handlers():
                 signal.signal(number, _on_signal)
 
 
-def _ere_escape(text):
+def ere_escape(text):
     """Escapes text for a POSIX extended regular expression (what xdotool's --name takes)."""
     return re.sub(r"([.\[\]{}()\\*+?^$|])", r"\\\1", text)
 
@@ -546,7 +546,7 @@ class XServer(WindowWaits):
 
     def find_windows(self, title):
         """Ids of the visible windows whose title is exactly title (xdotool itself ignores case)."""
-        out = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{_ere_escape(title)}$", check=False)
+        out = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{ere_escape(title)}$", check=False)
         ids = [int(line) for line in out.split()]
         return [w for w in ids if self.window_name(w, check=False) == title]
 

@@ -69,10 +69,11 @@ class DesktopTest(MainFlows):
         print("\n" + "\n".join(table), flush=True)
 
     def check_native_window(self, wid):
-        """A Wayland client sizes its window but cannot place it: half the screen wide."""
-        frame = self.x.geometry(wid)
-        print(f"\n{self.x.desktop.name} native: window frame {frame}", flush=True)
-        self.assertEqual(frame.width, self.x.width // 2, frame)
+        """A Wayland client sizes its window, not the frame a desktop may draw around it, and cannot
+        place it: half the screen wide."""
+        client, frame = self.x.geometry(wid), self.x.frame(wid)
+        print(f"\n{self.x.desktop.name} native: client {client}, frame {frame}", flush=True)
+        self.assertEqual(client.width, self.x.width // 2, client)
 
     def check_outer_rectangle(self, wid):
         """An X client places itself: the outer rectangle of the rule, centred on the screen."""
