@@ -347,26 +347,39 @@ class Gnome(Desktop):
                                  "org.gnome.Mutter.RemoteDesktop", "CreateSession")[0]
         self._remote_call("Start")
         self.display, self.xauthority = harness.wait_for(self._xwayland, 30, what="GNOME's XWayland")
-        self._first_key()
+        self._first_events()
 
-    def _first_key(self):
-        """mutter loses the first key of a new remote desktop session (its virtual keyboard is not
-        there yet): Shift alone, which reaches no window, is pressed until the stage reports a key."""
-        self.eval("(() => { global._quirbelKeys = 0; global._quirbelKeyWatch = global.stage.connect('captured-event',"
-                  " (stage, event) => { if (event.type() === imports.gi.Clutter.EventType.KEY_PRESS)"
-                  " global._quirbelKeys++; return false; }); return true; })()")
+    def _first_events(self):
+        """mutter loses the first key and the first pointer event of a new remote desktop session
+        (GNOME 48: its virtual devices are not there yet). Shift alone, which reaches no window, is
+        pressed until the stage reports a key, and the pointer nudged until it reports a motion."""
+        self.eval("(() => { const Clutter = imports.gi.Clutter; global._quirbelSeen = {key: 0, motion: 0};"
+                  " global._quirbelWatch = global.stage.connect('captured-event', (stage, event) => {"
+                  " if (event.type() === Clutter.EventType.KEY_PRESS) global._quirbelSeen.key++;"
+                  " if (event.type() === Clutter.EventType.MOTION) global._quirbelSeen.motion++;"
+                  " return false; }); return true; })()")
 
-        def seen():
-            self.press("shift", [])
-            try:
-                return harness.wait_for(lambda: self.eval("global._quirbelKeys") > 0, 1)
-            except AssertionError:
-                return False
+        def seen(what, send):
+            def once():
+                send()
+                try:
+                    return harness.wait_for(lambda: self.eval(f"global._quirbelSeen.{what}") > 0, 1)
+                except AssertionError:
+                    return False
+            return once
+
+        step = [1.0]
+
+        def nudge():
+            self._remote_call("NotifyPointerMotionRelative", "dd", step[0], 0.0)
+            step[0] = -step[0]  # back and forth: the pointer stays where it was
 
         try:
-            harness.wait_for(seen, 20, what="GNOME Shell to take a key from the rig")
+            harness.wait_for(seen("key", lambda: self.press("shift", [])), 20,
+                             what="GNOME Shell to take a key from the rig")
+            harness.wait_for(seen("motion", nudge), 20, what="GNOME Shell to take a pointer motion from the rig")
         finally:
-            self.eval("global.stage.disconnect(global._quirbelKeyWatch)")
+            self.eval("global.stage.disconnect(global._quirbelWatch)")
 
     def _xwayland(self):
         """The display and authority file of the shell's XWayland, from its command line."""
