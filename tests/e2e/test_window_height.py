@@ -17,7 +17,8 @@ program's pixels, one for each rounding of the steps.
 Without a window manager there is no frame and no title bar, and the rule still holds: also
 when the desktop claims a window manager that offers to tell the frame but none answers, and
 when the frame is set on the shown window only, first as none and then as it is drawn (as
-mutter 48 does, whose frames come from a client of its own).
+mutter 48 does, whose frames come from a client of its own), also when the window is meanwhile
+put back at the size Qt made it with (640 x 480), as mutter 48 now and then frames it.
 """
 
 import subprocess
@@ -33,7 +34,8 @@ SLACK = 2  # of the program's pixels
 # screen to suit it, and "openbox", None (openbox has ended), "silent" (openbox has ended,
 # but the root window still lists the frame request among the window manager's features), or
 # "late" (openbox has ended; the test sets the shown window's frame extents, none, then a title
-# bar's).
+# bar's), or "late at the made size" (as "late", with the window put back at Qt's size for a new
+# window in between).
 CASES = [
     ("At96Dpi", 96, (1024, 768), "openbox"),
     ("At120Dpi", 120, (1280, 1024), "openbox"),
@@ -41,8 +43,10 @@ CASES = [
     ("WithoutWindowManager", 96, (1024, 768), None),
     ("WithASilentWindowManager", 96, (1024, 768), "silent"),
     ("WithTheFrameSetTwiceAfterShowing", 96, (1024, 768), "late"),
+    ("WithTheFrameSetAtTheMadeSize", 96, (1024, 768), "late at the made size"),
 ]
 LATE_TITLE_BAR = 37  # pixels, mutter 48's
+QT_NEW_WINDOW_SIZE = (640, 480)
 
 
 def column(shot, x, y, height):
@@ -102,11 +106,14 @@ class OuterRectangle:
         wid = self.x.wait_window(MAIN_TITLE)
         if self.window_manager == "openbox":
             harness.wait_for(lambda: self.x.frame_extents(wid) != (0, 0, 0, 0), 5, what="openbox to frame the window")
-        if self.window_manager == "late":
+        if self.window_manager in ("late", "late at the made size"):
             self.set_frame_extents(wid, 0, 0, 0, 0)
             # Copy Joke answers once the program has handled every event before it: the first extents too.
             self.x.run("xdotool", "windowfocus", "--sync", str(wid))
             self.assertNotEqual(self.copy_joke(), b"", "the program did not answer")
+            if self.window_manager == "late at the made size":
+                self.x.run("xdotool", "windowsize", "--sync", str(wid), *map(str, QT_NEW_WINDOW_SIZE))
+                self.assertNotEqual(self.copy_joke(), b"", "the program did not answer")
             self.set_frame_extents(wid, 0, 0, LATE_TITLE_BAR, 0)
         menu_bar = harness.wait_for(lambda: self.menu_bar_height(wid), 5, what="the window drawn")
 

@@ -77,6 +77,9 @@ struct State {
     // of a frame still being built can be anything).
     std::optional<QMargins> frameSet;
     FrameExtentsWatched frameWatch;
+    // The size the window was made with, Qt's own, before the program sized it: mutter 48 through
+    // XWayland now and then frames a window at that size rather than at the one set before it showed.
+    QSize createdSize;
 };
 
 State& WindowState() {
@@ -172,7 +175,12 @@ void FitFrame() {
     // its frame once its frames client has drawn it).
     if (Frame() == placed.frame) return;
     WindowState().beforeFrame.reset();
-    if (WindowState().window->geometry() != placed.client) return;
+    // Back at the size it was made with, where the program left it, it is the window manager's
+    // framing that undid the program's size: nobody chose that one.
+    const QRect shown = WindowState().window->geometry();
+    const bool createdSizeBack =
+        shown.topLeft() == placed.client.topLeft() && shown.size() == WindowState().createdSize;
+    if (shown != placed.client && !createdSizeBack) return;
     // The program's outer height is the client height its window had at the design height, which
     // the frame counted then took from: a taller frame takes as much again from the outer height.
     // The window keeps its width and its centre.
@@ -318,6 +326,7 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
     QApplication::setWindowIcon(icon);
     // The window manager works out its frame while the window is built.
     FrameExtentsAsked frameAsked = AskFrameExtents(window);
+    WindowState().createdSize = window->size();
     WindowState().frameWatch = WatchFrameExtents(window, [](const QMargins& frame) {
         State& state = WindowState();
         if (!state.window) return;
