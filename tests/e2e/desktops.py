@@ -207,8 +207,9 @@ class Desktop:
         if python is None:
             raise RuntimeError("no Python with GLib's bindings (python3-gi) for the session's agent")
         args = self._as_user([str(python), str(self.agent_dir / "session_agent.py"), bus, *extra])
-        self._agent = harness.spawn(args, env=env or self.session_env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                    stderr=open(self.root / "agent.log", "wb"), text=True)
+        with open(self.root / "agent.log", "wb") as log:
+            self._agent = harness.spawn(args, env=env or self.session_env, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=log, text=True)
         self._procs.append(self._agent)
         ready = self._agent.stdout.readline()
         if not ready:
@@ -279,6 +280,10 @@ class Desktop:
         for proc in reversed(self._procs):
             harness.stop(proc)
         self._procs = []
+        if self._agent:
+            self._agent.stdin.close()
+            self._agent.stdout.close()
+            self._agent = None
         if getattr(self, "_scratch_binary", None):
             harness.remove_temp(self._scratch_binary)
             self._scratch_binary = None
