@@ -12,8 +12,8 @@ modifier mask. A keysym it does not hold yet adds a key and the keymap is sent a
 
 VirtualPointer moves and clicks a pointer through zwlr_virtual_pointer_v1 (sway).
 
-FakeInput is KWin's own interface for both (org_kde_kwin_fake_input), which KWin offers only to a
-program whose desktop entry asks for it: keys are evdev key codes of KWin's keymap (US).
+FakeInput is KWin's own interface for both (org_kde_kwin_fake_input), which KWin offers only to
+programs it trusts (the rig's KWin trusts all): keys are evdev key codes of KWin's keymap (US).
 
 Python 3 standard library only.
 """
