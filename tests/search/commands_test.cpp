@@ -301,11 +301,11 @@ bool FstatGivesNanoseconds(const std::string& folder) {
     const struct timespec times[2] = {{1, 123456789}, {1, 123456789}};
     struct stat st {};
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool whole = ::utimensat(AT_FDCWD, file.c_str(), times, 0) == 0 && ::fstat(fd, &st) == 0 &&
-                       st.st_mtim.tv_nsec == 123456789;
+    const bool nanoseconds = ::utimensat(AT_FDCWD, file.c_str(), times, 0) == 0 && ::fstat(fd, &st) == 0 &&
+                             st.st_mtim.tv_nsec == 123456789;
     ::close(fd);
     std::filesystem::remove(file);
-    return whole;
+    return nanoseconds;
 }
 
 TEST_P(SearchFailure, ACollectionThatCannotBeReadEndsTheProgram) {
