@@ -373,11 +373,9 @@ class Gnome(Desktop):
                     return False
             return once
 
-        step = [1.0]
-
-        def nudge():
-            self._remote_call("NotifyPointerMotionRelative", "dd", step[0], 0.0)
-            step[0] = -step[0]  # back and forth: the pointer stays where it was
+        def nudge():  # there and back: the pointer stays where it was
+            self._remote_call("NotifyPointerMotionRelative", "dd", 1.0, 0.0)
+            self._remote_call("NotifyPointerMotionRelative", "dd", -1.0, 0.0)
 
         try:
             harness.wait_for(seen("key", lambda: self.press("shift", [])), 20,
@@ -531,11 +529,8 @@ class KWin(Desktop):
         session = self._bus("session")
         plasma = str(self.release)
         make_x_socket_folder()
-        xvfb, number = harness.spawn_announcing(
-            lambda fd: self._as_user(["Xvfb", "-displayfd", str(fd), "-screen", "0", f"{self.width}x{self.height}x24",
-                                      "-nolisten", "tcp", "-noreset"]),
-            "a display", on_start=self._procs.append, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.screen_display = ":" + number
+        _, self.screen_display = harness.spawn_xvfb(self.width, self.height, on_start=self._procs.append,
+                                                    as_user=self._as_user)
         # No KDE_FULL_SESSION: with it and no Plasma integration installed, Qt 6.8 picks its own KDE
         # theme, and KWin 6 crashes in it before its first frame (signal 11).
         env = dict(self.session_env, DISPLAY=self.screen_display, DBUS_SESSION_BUS_ADDRESS=session,

@@ -95,7 +95,7 @@ Program (what start() gives):
     kill(number=SIGTERM)                   a signal the test means it to die of (no crash then)
 
 Also: spawn(args, **popen) and stop(proc) for any other background process (ended on a
-signal to the run too), context_switches(pid, since=None) (each thread's, from /proc), spawn_announcing, make_temp(prefix) / remove_temp(path),
+signal to the run too), context_switches(pid, since=None) (each thread's, from /proc), spawn_announcing, spawn_xvfb, make_temp(prefix) / remove_temp(path),
 wait_for(predicate, timeout, interval), MAIN_TITLE, BOX_TITLE, SEARCH_TITLE; the
 settings files' bytes SOUND_ON, SOUND_OFF, CENSOR_NONE, CENSOR_ALL, censor_dat(value);
 collection(*jokes) (the bytes of a collection file in the stored form, one "quoted" line
@@ -361,6 +361,17 @@ def spawn_announcing(make_args, what, on_start=None, **popen):
     return proc, line.decode().strip()
 
 
+def spawn_xvfb(width, height, depth=24, dpi=None, on_start=None, as_user=list):
+    """An Xvfb on a free display (it writes its number to -displayfd once it listens), started as
+    as_user(args) gives the command; gives the process and its display, ":N"."""
+    dpi_args = ["-dpi", str(dpi)] if dpi else []
+    xvfb, number = spawn_announcing(
+        lambda fd: as_user(["Xvfb", "-displayfd", str(fd), "-screen", "0", f"{width}x{height}x{depth}", *dpi_args,
+                            "-nolisten", "tcp", "-noreset"]),
+        "a display", on_start=on_start, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return xvfb, ":" + number
+
+
 def stop(proc, grace=3):
     """Ends one process we started, by its id: SIGTERM, then SIGKILL. Gives True when it was still
     running (so that it was this call that ended it)."""
@@ -480,12 +491,7 @@ class XServer(WindowWaits):
             raise
 
     def _start_xvfb(self, depth):
-        # Xvfb writes its display number to the descriptor once it listens.
-        xvfb, number = spawn_announcing(
-            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", f"{self.width}x{self.height}x{depth}",
-                        "-dpi", str(self.dpi), "-nolisten", "tcp", "-noreset"],
-            "a display", on_start=self._procs.append, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.display = ":" + number
+        _, self.display = spawn_xvfb(self.width, self.height, depth, self.dpi, on_start=self._procs.append)
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
         if self.dpi != 96:
