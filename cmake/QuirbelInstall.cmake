@@ -26,7 +26,7 @@ endforeach()
 # Every folder that receives a file, with the folders on the way (and the prefix, ""), each with a
 # trailing slash as the manifest marks folders.
 set(QUIRBEL_FOLDERS "")
-foreach(folder ${QUIRBEL_INSTALL_DIR} bin share/applications share/icons/hicolor/48x48/apps
+foreach(folder ${QUIRBEL_INSTALL_DIR}/translations bin share/applications share/icons/hicolor/48x48/apps
                share/icons/hicolor/scalable/apps share/metainfo share/man/man6 share/man/man1)
   while(folder)
     list(APPEND QUIRBEL_FOLDERS ${folder}/)
@@ -76,6 +76,7 @@ install(TARGETS quirbel quirbel-collect RUNTIME DESTINATION ${QUIRBEL_INSTALL_DI
 # The sound and printer modules, which the program loads from its own folder.
 install(TARGETS quirbel_sound quirbel_print LIBRARY DESTINATION ${QUIRBEL_INSTALL_DIR})
 install(FILES ${QUIRBEL_DATA} DESTINATION ${QUIRBEL_INSTALL_DIR})
+install(FILES ${QUIRBEL_QM} DESTINATION ${QUIRBEL_INSTALL_DIR}/translations)
 install(FILES ${PROJECT_BINARY_DIR}/install/links/quirbel-collect DESTINATION bin)
 install(FILES ${PROJECT_SOURCE_DIR}/data/quirbel-48.png DESTINATION share/icons/hicolor/48x48/apps
         RENAME quirbel.png)

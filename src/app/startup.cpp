@@ -19,7 +19,8 @@ namespace app {
 namespace {
 
 void ReportInMain(const platform::Failure& f) {
-    platform::MessageBox("Error in Main: " + std::string(f.what()) + " " + std::to_string(f.number()));
+    platform::MessageBox(
+        platform::Fill(platform::Tr("Error in Main: %1 %2"), {platform::Tr(f.what()), std::to_string(f.number())}));
 }
 
 // Runs one step of start-up; a failure in it is reported as "Error in Main: ".
@@ -68,7 +69,7 @@ std::function<void()> Outermost(std::function<void()> command) {
         try {
             command();
         } catch (const std::exception& e) {
-            platform::MessageBox(e.what());
+            platform::MessageBox(platform::Tr(e.what()));
             platform::EndProgram(1);
         }
     };

@@ -5,7 +5,7 @@ namespace app {
 
 platform::WindowDesign MainWindowDesign() {
     platform::WindowDesign d;
-    d.caption = "Today's Quirbel";
+    d.caption = platform::Tr("Today's Quirbel");
     d.left = 876;
     d.top = 1848;
     d.width = 6180;

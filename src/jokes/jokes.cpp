@@ -94,7 +94,7 @@ void CountJokes() {
         std::fprintf(stderr, "quirbel: cannot read the collection %s: %s\n",
                      platform::InFolder(folder, kCollectionFile).c_str(), CountFailure(e).c_str());
         std::fflush(stderr);
-        platform::MessageBox(std::string("Error: cannot find quirbl.dat file. ") + folder);
+        platform::MessageBox(platform::Fill(platform::Tr("Error: cannot find quirbl.dat file. %1"), {folder}));
         platform::EndProgram(1);
     }
 }

@@ -3,29 +3,31 @@
 
 #include <cerrno>
 
+#include "platform/platform.h"
+
 namespace platform {
 
 const char* ErrorText(ErrorCode code) {
     switch (code) {
-        case ErrorCode::FileNotFound: return "File not found";
-        case ErrorCode::BadFileNumber: return "Bad file name or number";
-        case ErrorCode::InputPastEnd: return "Input past end of file";
-        case ErrorCode::DiskFull: return "Disk full";
-        case ErrorCode::PermissionDenied: return "Permission denied";
-        case ErrorCode::PathNotFound: return "Path not found";
-        case ErrorCode::IsADirectory: return "Path is a directory";
-        case ErrorCode::NotARegularFile: return "Not a regular file";
-        case ErrorCode::LinkNotFollowed: return "Link not followed";
-        case ErrorCode::DeviceIoError: return "Device I/O error";
-        case ErrorCode::Overflow: return "Overflow";
-        case ErrorCode::OutOfMemory: return "Out of memory";
-        case ErrorCode::TooManyFiles: return "Too many files";
-        case ErrorCode::ClipboardUnavailable: return "Can't open Clipboard";
-        case ErrorCode::PrinterUnavailable: return "Printer error";
-        case ErrorCode::SoundUnavailable: return "Sound device error";
-        case ErrorCode::Unexpected: return "Internal error";
+        case ErrorCode::FileNotFound: return platform::TextMark("File not found");
+        case ErrorCode::BadFileNumber: return platform::TextMark("Bad file name or number");
+        case ErrorCode::InputPastEnd: return platform::TextMark("Input past end of file");
+        case ErrorCode::DiskFull: return platform::TextMark("Disk full");
+        case ErrorCode::PermissionDenied: return platform::TextMark("Permission denied");
+        case ErrorCode::PathNotFound: return platform::TextMark("Path not found");
+        case ErrorCode::IsADirectory: return platform::TextMark("Path is a directory");
+        case ErrorCode::NotARegularFile: return platform::TextMark("Not a regular file");
+        case ErrorCode::LinkNotFollowed: return platform::TextMark("Link not followed");
+        case ErrorCode::DeviceIoError: return platform::TextMark("Device I/O error");
+        case ErrorCode::Overflow: return platform::TextMark("Overflow");
+        case ErrorCode::OutOfMemory: return platform::TextMark("Out of memory");
+        case ErrorCode::TooManyFiles: return platform::TextMark("Too many files");
+        case ErrorCode::ClipboardUnavailable: return platform::TextMark("Can't open Clipboard");
+        case ErrorCode::PrinterUnavailable: return platform::TextMark("Printer error");
+        case ErrorCode::SoundUnavailable: return platform::TextMark("Sound device error");
+        case ErrorCode::Unexpected: return platform::TextMark("Internal error");
     }
-    return "Internal error";
+    return platform::TextMark("Internal error");
 }
 
 Failure FailureFromErrno(int err) {

@@ -12,7 +12,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls.h"
@@ -26,6 +28,20 @@ namespace platform {
 // thing at start-up; until then both are empty.
 void SetApplication(const std::string& name, const std::string& version);
 const std::string& ApplicationName();
+
+// ---- The user's language ----
+// The program writes every text the user reads in English, the text itself being the key of
+// its translations (tools/update-translations collects the keys from Tr and TextMark calls).
+
+// A text of the program's own as the user reads it: its translation into the user's language
+// where one is installed, else the English text as given, byte for byte.
+std::string Tr(std::string_view english);
+// Marks a text where it is written (a table's entry) for the translation tools; a Tr of
+// it shows it later.
+constexpr const char* TextMark(const char* english) { return english; }
+// The text with each placeholder %1 to %9 replaced by the value of its number, in one pass:
+// a value's own "%1" stays as it is. A placeholder without a value stays too.
+std::string Fill(std::string_view text, std::initializer_list<std::string_view> values);
 
 // ---- Creating and showing the window ----
 

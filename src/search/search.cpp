@@ -38,8 +38,9 @@ void ShowHit(std::string& joke, size_t position, int n) {
 }  // namespace
 
 void SearchFind_Click() {
-    const std::string entry = platform::InputBox(
-        "Please enter the string you wish to search the joke database for:", "Quirbel Search");
+    const std::string entry =
+        platform::InputBox(platform::Tr("Please enter the string you wish to search the joke database for:"),
+                           platform::Tr("Quirbel Search"));
     // Cancel gives the empty text, which is searched for like any other.
     const std::optional<std::string> ansi = platform::AnsiFromUtf8(entry);
     SearchTextInSet = ansi.has_value();
@@ -99,7 +100,7 @@ void FindJoke(int start) {
     }
     LastFoundJoke = 1;
     LastSearchFound = false;
-    platform::MessageBox("Search text not found.");
+    platform::MessageBox(platform::Tr("Search text not found."));
     platform::SetFocus(Control::DummyText);
 }
 

@@ -18,7 +18,7 @@ namespace {
 platform::OpenedFile OpenSettings() { return platform::OpenSettingsFile(kSettingsFile, O_RDWR | O_CREAT); }
 
 void ReportStoreFailure(const platform::Failure& f) {
-    platform::MessageBox("Error in OptionsSound: " + std::string(f.what()));
+    platform::MessageBox(platform::Fill(platform::Tr("Error in OptionsSound: %1"), {platform::Tr(f.what())}));
 }
 
 void WriteSwitch(int fd) {

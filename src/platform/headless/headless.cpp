@@ -83,6 +83,9 @@ void SetApplication(const std::string& name, const std::string& version) {
 
 const std::string& ApplicationName() { return HeadlessState().applicationName; }
 
+// Tests see the program's own English texts.
+std::string Tr(std::string_view english) { return std::string(english); }
+
 void SetAccessibleText(Control c, const std::string& name, const std::string& description) {
     StateOf(c).accessibleName = name;
     StateOf(c).accessibleDescription = description;

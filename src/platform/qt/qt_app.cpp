@@ -19,6 +19,7 @@
 #include "platform/qt/qt_caret.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_display_choice.h"
+#include "platform/qt/qt_translations.h"
 
 namespace platform {
 namespace {
@@ -98,6 +99,7 @@ int Run(int argc, char** argv, Handler start) {
             qt_message_output(held.type, context, held.text);
         }
     }
+    qt::LoadTranslations();
     QApplication::setQuitOnLastWindowClosed(false);  // closing the window ends the program itself
     qt::RestCaretWhenIdle();
     start();

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/qt/qt_window.h"
 
@@ -54,7 +55,9 @@ void MessageBox(const std::string& text, const std::string& title, Icon icon) {
                     QString::fromStdString(title), shown, QMessageBox::Ok, BoxParent());
     box.setTextFormat(Qt::PlainText);
     const QString rule = QStringLiteral("---------------------------\n");
-    auto* copier = new CopyOnCtrlC(&box, rule + box.windowTitle() + "\n" + rule + shown + "\n" + rule + "OK\n" + rule);
+    // The button as it reads, in the user's language too, without its access key's marker.
+    const QString button = box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&'));
+    auto* copier = new CopyOnCtrlC(&box, rule + box.windowTitle() + "\n" + rule + shown + "\n" + rule + button + "\n" + rule);
     box.installEventFilter(copier);
     for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(copier);
     box.exec();
