@@ -16,6 +16,8 @@ endif()
 
 set(QUIRBEL_INSTALL_DIR lib/quirbel)
 set(QUIRBEL_APP_ID io.github.quirbel.Quirbel)
+# The menu entry's template and the metadata, with their translations merged in.
+add_subdirectory(po)
 
 # The commands' links, made here so that they are installed as links, relative to the prefix.
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/install/links)
@@ -65,7 +67,7 @@ string(REPLACE "%" "%%" QUIRBEL_EXEC "${QUIRBEL_EXEC}")
 string(REPLACE "\\" "\\\\" QUIRBEL_EXEC "${QUIRBEL_EXEC}")
 string(REPLACE "\\" "\\\\" QUIRBEL_TRYEXEC "${QUIRBEL_TRYEXEC}")
 string(MD5 quirbel_place "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-configure_file("@PROJECT_SOURCE_DIR@/data/@QUIRBEL_APP_ID@.desktop.in"
+configure_file("@QUIRBEL_ENTRY_TEMPLATE@"
                "@PROJECT_BINARY_DIR@/install/${quirbel_place}/@QUIRBEL_APP_ID@.desktop" @ONLY)
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE
      FILES "@PROJECT_BINARY_DIR@/install/${quirbel_place}/@QUIRBEL_APP_ID@.desktop")
@@ -81,7 +83,7 @@ install(FILES ${PROJECT_BINARY_DIR}/install/links/quirbel-collect DESTINATION bi
 install(FILES ${PROJECT_SOURCE_DIR}/data/quirbel-48.png DESTINATION share/icons/hicolor/48x48/apps
         RENAME quirbel.png)
 install(FILES ${PROJECT_SOURCE_DIR}/data/quirbel.svg DESTINATION share/icons/hicolor/scalable/apps)
-install(FILES ${PROJECT_SOURCE_DIR}/data/${QUIRBEL_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${QUIRBEL_METAINFO} DESTINATION share/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/man/quirbel.6 DESTINATION share/man/man6)
 install(FILES ${QUIRBEL_COLLECT_PAGE_GZ} DESTINATION share/man/man1)
 

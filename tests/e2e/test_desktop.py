@@ -216,7 +216,10 @@ class InstallTest(DesktopTestCase):
         self.run_tool("cmake", "--install", str(self.build), "--prefix", str(self.prefix))
         program = self.prefix / "lib/quirbel"
         # The program folder as built, with its modules (less the settings of a run there), and the manifest.
-        built = {p.name for p in harness.program_dir().iterdir()} - SETTINGS_FILES
+        built = {p.name for p in harness.program_dir().iterdir()} - SETTINGS_FILES - {"translations"}
+        # and its translations, in a folder of their own.
+        translations = {f"lib/quirbel/translations/{p.name}" for p in (harness.program_dir() / "translations").iterdir()}
+        self.assertIn("lib/quirbel/translations/quirbel_de.qm", translations)
         self.assertTrue({"quirbel", "quirbl.dat", "laugh01.wav", "libquirbel_sound.so"} <= built, built)
         installed = {"bin/", "bin/quirbel", "lib/", "lib/quirbel/", "share/icons/", "share/icons/hicolor/",
                      "share/icons/hicolor/48x48/", "share/icons/hicolor/48x48/apps/",
@@ -225,7 +228,7 @@ class InstallTest(DesktopTestCase):
                      f"share/applications/{ENTRY}", "share/metainfo/", f"share/metainfo/{APP_ID}.metainfo.xml",
                      "share/man/", "share/man/man6/", "share/man/man6/quirbel.6",
                      "bin/quirbel-collect", "share/man/man1/", "share/man/man1/quirbel-collect.1.gz",
-                     "lib/quirbel/install-manifest.txt"} | {
+                     "lib/quirbel/install-manifest.txt", "lib/quirbel/translations/"} | translations | {
             f"lib/quirbel/{name}" for name in built}
         self.assertEqual(self.tree() - before, installed)
         self.assertEqual(os.readlink(self.prefix / "bin/quirbel"), "../lib/quirbel/quirbel")

@@ -54,6 +54,9 @@ CONTENTS = {
     "usr/lib/quirbel/quirbel-collect": (EXE, None),
     "usr/bin/quirbel-collect": ("lrwxrwxrwx", "../lib/quirbel/quirbel-collect"),
     "usr/share/man/man1/quirbel-collect.1.gz": (FILE, None),
+    # The translations of the program's texts, in its folder.
+    **{f"usr/lib/quirbel/translations/quirbel_{language}.qm": (FILE, None)
+       for language in ("cs", "de", "es", "fr", "it", "pl", "pt_BR", "ru")},
 }
 # The debugging symbols, in a package of their own: one file for each of the four binaries.
 DBGSYM_NAME = "quirbel-dbgsym_1.13-1_amd64.deb"
@@ -145,6 +148,8 @@ class PackageFileTest(unittest.TestCase):
         self.assertFalse(modules & set(depends), depends)
         # In a Wayland session Qt's Wayland plugin makes the window a native one.
         self.assertIn("qt6-wayland", recommends)
+        # Qt's own translations: the boxes' buttons in the user's language.
+        self.assertIn("qt6-translations-l10n", recommends)
         # And the servers they talk to: a PulseAudio server (PipeWire's or PulseAudio's own), CUPS.
         self.assertIn("pipewire-pulse | pulseaudio", fields["Recommends"].split(", "))
         self.assertIn("cups", recommends)
@@ -231,6 +236,17 @@ class ExtractedPackageTest(harness.QuirbelTestCase):
         result = run("desktop-file-validate", str(entry))
         self.assertEqual((result.returncode, result.stdout), (0, b""))
         self.assertIn("\nExec=/usr/games/quirbel\n", entry.read_text())
+        # Both translated, in every language shipped, as written for users of each.
+        for language, generic_name, summary in [
+                ("de", "Witzeanzeige", "Einen Witz nach dem anderen lesen, mit Zensur der Themen Ihrer Wahl"),
+                ("ru", "Просмотр анекдотов", "Читайте по одному анекдоту, с цензурой выбранных вами тем")]:
+            with self.subTest(language):
+                self.assertIn(f"\nGenericName[{language}]={generic_name}\n", entry.read_text())
+                self.assertIn(f'<summary xml:lang="{language}">{summary}</summary>', text)
+        for language in ("cs", "de", "es", "fr", "it", "pl", "pt_BR", "ru"):
+            with self.subTest(language):
+                self.assertIn(f"\nComment[{language}]=", entry.read_text())
+                self.assertIn(f'<p xml:lang="{language}">', text)
 
     @needs("groff")
     def test_the_manual_page_reads_without_a_warning(self):
