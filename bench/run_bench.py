@@ -13,8 +13,8 @@ of 300 bytes (about 10 MB), and "one", its first joke alone. Then, in this order
 - the whole-process yardsticks with hyperfine, in the C locale: `wc -l`, `grep -Fic`,
   `fortune` on the same jokes with its strfile index, and /bin/true for the cost of
   starting any process at all: medians, and the mean of 1,000 runs for fortune;
-- start-up and peak memory under Xvfb with openbox: Quirbel with each collection and
-  the minimal Qt window (build/bench/minimal_qt_window), taking turns in a shuffled order, N
+- start-up and peak memory under Xvfb with openbox: Quirbel with each collection (the big
+  one also under LANG=de_DE.UTF-8, its translations loaded) and the minimal Qt window (build/bench/minimal_qt_window), taking turns in a shuffled order, N
   runs each (60 at least), each start 0.3 s after the last program ended. A run is timed
   from just before the exec until the X server reports the window mapped (bench/map_watcher.py,
   the MapNotify of its frame; nothing polls meanwhile); its peak RSS is VmHWM, read half a
@@ -57,6 +57,7 @@ BIG_COUNT, JOKE_LENGTH, SEED = 32767, 300, 1
 ABSENT = "jazz quiz"  # in no joke of the synthetic collections (see make_big_collection)
 MAIN_TITLE = "Today's Quirbel"
 MINIMAL_TITLE = "Minimal Qt Window"
+GERMAN_TITLE = "Quirbel des Tages"
 ALL_CHECKED_NO_WARNING = b'" 131071"\r\n'
 TOOL_ENV = dict(os.environ, LC_ALL="C")
 
@@ -323,11 +324,15 @@ def run_startups(build, work, folders, runs):
 
     one = folders["one"] / "quirbl.dat"
     laughing = program_folder(build, work, "one-sound", one, sound=True) / "quirbel"
+    big = program_folder(build, work, "big", folders["big"] / "quirbl.dat") / "quirbel"
     # name, executable, window title, current directory, environment added
     variants = [
         ("minimal", build / "bench" / "minimal_qt_window", MINIMAL_TITLE, work, {}),
-        ("big", program_folder(build, work, "big", folders["big"] / "quirbl.dat") / "quirbel", MAIN_TITLE, work, {}),
+        ("big", big, MAIN_TITLE, work, {}),
         ("one", program_folder(build, work, "one", one) / "quirbel", MAIN_TITLE, work, {}),
+        # In German: Qt's and the program's translations loaded, every text looked up.
+        ("big-de", big, GERMAN_TITLE, work,
+         {"LANG": "de_DE.UTF-8", "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}),
         # Sound on, with an audio server and with none to be found: the laugh must not hold the window up.
         ("sound-server", laughing, MAIN_TITLE, work, None),
         ("sound-none", laughing, MAIN_TITLE, work, {"PULSE_SERVER": f"unix:{work}/no-server"}),
@@ -508,6 +513,10 @@ def table(inp, whole, start, rss, size, collect=None, speed=None, idle=None, des
                          ms(start["minimal"]), f"{start[name] / start['minimal']:.3f} x",
                          f"{(start[name] - start['minimal']) * 1e3:+.1f} ms", "≤ 1.04 x",
                          verdict(start[name] <= 1.04 * start["minimal"])])
+        rows.append([f"Start-up to mapped window, LANG=de_DE.UTF-8, {BIG_COUNT:,} jokes", ms(start["big-de"]),
+                     "minimal Qt window", ms(start["minimal"]), f"{start['big-de'] / start['minimal']:.3f} x",
+                     f"{(start['big-de'] - start['minimal']) * 1e3:+.1f} ms", "≤ 1.15 x",
+                     verdict(start["big-de"] <= 1.15 * start["minimal"])])
         rows.append(["Start-up to mapped window, sound on, no audio server", ms(start["sound-none"]),
                      "the same, with an audio server", ms(start["sound-server"]),
                      f"{(start['sound-none'] - start['sound-server']) * 1e3:+.1f} ms", "", "≤ +500 ms",
