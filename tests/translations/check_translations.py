@@ -2,7 +2,8 @@
 run on a copy over the sources as they are, finds no text without its translation; every translation
 keeps its text's placeholders, its access key (one "&" before a letter, where the English has one)
 and its one paragraph, and the access keys within each menu differ. Prints, per language, how many
-texts it translates of how many.
+texts it translates of how many. The menu entry's and metadata's (po/<language>.po, gettext's
+tools) are complete for the same languages, the program's name alone left as it is.
 
 Run as: check_translations.py <lupdate> <source tree>
 """
@@ -97,6 +98,27 @@ class TranslationsTest(unittest.TestCase):
                     keys = [access_key(translated.get(c, "")) for c in captions]
                     twice = sorted({k for k in keys if keys.count(k) > 1})
                     self.assertEqual(twice, [], [translated.get(c) for c in captions])
+
+
+class MetadataTranslationsTest(unittest.TestCase):
+    def test_the_same_languages_as_the_program(self):
+        linguas = (SOURCE / "po" / "LINGUAS").read_text().split()
+        self.assertEqual(sorted(linguas), sorted(p.stem[len("quirbel_"):] for p in ts_files()))
+
+    def test_every_text_translated_but_the_programs_name(self):
+        for language in (SOURCE / "po" / "LINGUAS").read_text().split():
+            po = SOURCE / "po" / f"{language}.po"
+            with self.subTest(language):
+                check = subprocess.run(["msgfmt", "-c", "-o", "/dev/null", str(po)], stderr=subprocess.PIPE,
+                                       timeout=30)
+                self.assertEqual(check.returncode, 0, check.stderr)
+                left = subprocess.run(["msgattrib", "--untranslated", "--no-obsolete", str(po)],
+                                      stdout=subprocess.PIPE, check=True, timeout=30).stdout.decode()
+                fuzzy = subprocess.run(["msgattrib", "--only-fuzzy", "--no-obsolete", str(po)],
+                                       stdout=subprocess.PIPE, check=True, timeout=30).stdout.decode()
+                # Each entry starts with a msgid line, the header's ("") too, when any entry is left.
+                self.assertEqual(re.findall(r"^msgid .*$", left, re.M), ['msgid ""', 'msgid "Quirbel"'], left)
+                self.assertNotIn("msgid", fuzzy)
 
 
 class AccessKeyTest(unittest.TestCase):
