@@ -1,6 +1,6 @@
-// The menu tree of the main window, with its captions and access keys. No item has a
-// shortcut key. Captions are in the user's language. The category items and Sound carry check marks, so they are checkable
-// from the start: each looks the same in the same state, changed before or not.
+// The menu tree of the main window, with its captions and access keys, in the user's language.
+// No item has a shortcut key. The category items and Sound carry check marks, so they are
+// checkable from the start: each looks the same in the same state, changed before or not.
 #include "app/main_form.h"
 #include "censor/categories.h"
 

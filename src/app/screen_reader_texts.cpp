@@ -13,11 +13,13 @@ void DescribeForScreenReaders() {
     platform::SetAccessibleText(
         Control::DummyText, platform::Tr("Keyboard focus"),
         platform::Tr("Holds the keyboard focus so that the joke cannot be edited; what is typed here is not used. "
-        "The joke is in the Joke display."));
-    platform::SetMenuDescription(Item::MenuFile, platform::Tr("A new joke, printing the joke shown, and leaving the program"));
+                     "The joke is in the Joke display."));
+    platform::SetMenuDescription(Item::MenuFile,
+                                 platform::Tr("A new joke, printing the joke shown, and leaving the program"));
     platform::SetMenuDescription(Item::MenuEdit, platform::Tr("Copying the joke shown to the clipboard"));
     platform::SetMenuDescription(Item::MenuSearch, platform::Tr("Finding the jokes that hold a text"));
-    platform::SetMenuDescription(Item::MenuOptions, platform::Tr("The censored topics, and the laugh with each new joke"));
+    platform::SetMenuDescription(Item::MenuOptions,
+                                 platform::Tr("The censored topics, and the laugh with each new joke"));
     platform::SetMenuDescription(Item::OptionsCensorship,
                                  platform::Tr("Checked topics are censored: a joke that mentions one shows as CENSORED"));
     platform::SetMenuDescription(Item::MenuHelp, platform::Tr("About the program, and about censorship"));

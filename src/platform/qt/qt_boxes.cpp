@@ -57,7 +57,8 @@ void MessageBox(const std::string& text, const std::string& title, Icon icon) {
     const QString rule = QStringLiteral("---------------------------\n");
     // The button as it reads, in the user's language too, without its access key's marker.
     const QString button = box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&'));
-    auto* copier = new CopyOnCtrlC(&box, rule + box.windowTitle() + "\n" + rule + shown + "\n" + rule + button + "\n" + rule);
+    auto* copier =
+        new CopyOnCtrlC(&box, rule + box.windowTitle() + "\n" + rule + shown + "\n" + rule + button + "\n" + rule);
     box.installEventFilter(copier);
     for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(copier);
     box.exec();
