@@ -5,8 +5,12 @@ The expected texts are the translations as written for users; English stays as i
 (test_tables.py pins it under the default locale).
 """
 
+from pathlib import Path
+
 import atspi
 import harness
+
+QT_TRANSLATIONS = Path("/usr/share/qt6/translations")
 
 JOKE = "A joke about nothing in particular."
 
@@ -16,7 +20,8 @@ def locale_env(lang, language=""):
 
 
 # language: (LANG, window title, the menu bar, Options > Censorship's first two topics, the
-# first-run warning's first and last paragraphs, the OK button as the box copies it)
+# first-run warning's first and last paragraphs, the OK button as the box copies it; the keys of
+# Search > Find..., the input box's title, prompt and buttons, these from Qt's own translations)
 LANGUAGES = {
     "de": ("de_DE.UTF-8", "Quirbel des Tages",
            ["&Datei", "&Bearbeiten", "&Suchen", "&Optionen", "&Hilfe"],
@@ -24,14 +29,18 @@ LANGUAGES = {
            "WARNUNG",
            "Wir danken Ihnen, dass Sie diese Software ausprobieren, und hoffen, dass Sie sie so unernst genießen "
            "können, wie sie gemeint ist.",
-           "OK"),
+           "OK",
+           ["alt+s", "s"], "Quirbel-Suche",
+           "Bitte geben Sie den Text ein, nach dem Sie in der Witzsammlung suchen möchten:", ["OK", "Abbrechen"]),
     "ru": ("ru_RU.UTF-8", "Quirbel дня",
            ["&Файл", "&Правка", "П&оиск", "&Настройки", "&Справка"],
            ["Все", "Ничего", "&Блондинки", "Пр&еступники"],
            "ПРЕДУПРЕЖДЕНИЕ",
            "Благодарим вас за то, что вы попробовали эту программу, и надеемся, что вы сможете наслаждаться ею так "
            "же несерьёзно, как она задумана.",
-           "OK"),
+           "OK",
+           ["alt+Cyrillic_o", "Cyrillic_en"], "Поиск в Quirbel",
+           "Введите текст, который нужно найти в собрании анекдотов:", ["OK", "Отмена"]),
 }
 
 
@@ -57,7 +66,8 @@ def window_titles(tree):
 
 class LanguageTest(harness.QuirbelTestCase):
     def check_language(self, language):
-        lang, title, bar_captions, censorship_captions, first, last, ok = LANGUAGES[language]
+        (lang, title, bar_captions, censorship_captions, first, last, ok, find_keys, find_title, prompt,
+         buttons) = LANGUAGES[language]
         env = dict(atspi.bus(self), **locale_env(lang))
         # No censor.dat: the first-run warning comes up before the window.
         self.start(files={"quirbl.dat": harness.collection(JOKE), "censor.dat": None}, env=env)
@@ -75,6 +85,20 @@ class LanguageTest(harness.QuirbelTestCase):
         options = [c for p in menus[3]["children"] for c in p["children"]]
         censorship = [c for p in options[0]["children"] for c in p["children"] if c["role"] != "separator"]
         self.assertEqual([caption(n) for n in censorship[:4]], censorship_captions)
+
+        if not (QT_TRANSLATIONS / f"qtbase_{language}.qm").is_file():
+            self.skipTest(f"no qtbase_{language}.qm in {QT_TRANSLATIONS} (Debian's qt6-translations-l10n): the input "
+                          "box's buttons would read in English")
+        self.x.key(*find_keys)
+
+        def input_box(tree):
+            boxes = [n for n in tree["children"] if n["name"] == find_title and
+                     any(c["role"] == "push button" for c in atspi.walk(n))]
+            return boxes[0] if len(boxes) == 1 else None
+
+        box = input_box(atspi.tree(self, input_box))
+        self.assertIn(prompt, [n["name"] for n in atspi.walk(box) if n["role"] == "label"])
+        self.assertEqual(sorted(n["name"] for n in atspi.walk(box) if n["role"] == "push button"), sorted(buttons))
 
     def test_german(self):
         self.check_language("de")
