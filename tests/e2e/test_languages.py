@@ -118,7 +118,9 @@ class LanguageTest(harness.QuirbelTestCase):
                 app = self.start(files={"quirbl.dat": harness.collection(JOKE)}, env=locale_env(lang))
                 self.x.wait_window(harness.MAIN_TITLE)
                 self.about()
-                self.assertTrue(self.read_box().text.startswith("Quirbel version 1.13\n\n"))
+                box = self.read_box()
+                self.assertTrue(box.text.startswith("Quirbel version 1.13\n\n"), box.text)
+                self.assertEqual(box.raw.decode().splitlines()[-2], "OK")  # Qt's English button (qtbase_en)
                 self.close_box()
                 self.exit(app)
 
