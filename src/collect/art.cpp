@@ -18,25 +18,38 @@ char32_t Next(std::string_view text, size_t& at) {
     return c;
 }
 
-bool IsAsciiLetterOrDigit(char32_t c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
+// Most text is ASCII: its letters and digits by a table, the rest by Unicode's.
+struct AsciiTable {
+    bool letter[128];
+    constexpr AsciiTable() : letter() {
+        for (int b = 0; b < 128; ++b) letter[b] = (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+    }
+};
+constexpr AsciiTable kAscii;
 
 }  // namespace
 
-bool MayBeArt(size_t bytes, size_t lines) { return lines >= kLines && bytes >= kCharacters; }
-
 bool LooksLikeArt(std::string_view utf8, size_t lines) {
-    if (!MayBeArt(utf8.size(), lines)) return false;
-    size_t letters = 0, others = 0;  // of the characters other than spaces
-    for (size_t at = 0; at < utf8.size();) {
-        const char32_t c = Next(utf8, at);
-        if (c == ' ') continue;
-        if (c < 0x80 ? IsAsciiLetterOrDigit(c) : IsLetterOrDigit(c)) ++letters;
-        else ++others;
+    if (lines < kLines || utf8.size() < kCharacters) return false;
+    // Characters other than spaces so far: the bytes taken, less the spaces and the bytes of
+    // characters after their first.
+    size_t letters = 0, spaces = 0, more = 0, at = 0;
+    while (at < utf8.size()) {
+        const auto b = static_cast<unsigned char>(utf8[at]);
+        if (b < 0x80) {
+            ++at;
+            letters += kAscii.letter[b];
+            spaces += b == ' ';
+        } else {
+            const size_t first = at;
+            letters += IsLetterOrDigit(Next(utf8, at));
+            more += at - first - 1;
+        }
         // Not art as soon as the letters are half of what may still be other than spaces
         // (each byte left is at most one character).
-        if (letters * 2 >= letters + others + (utf8.size() - at)) return false;
+        if (letters * 2 >= utf8.size() - spaces - more) return false;
     }
-    const size_t characters = letters + others;
+    const size_t characters = utf8.size() - spaces - more;
     return characters >= kCharacters && letters * 2 < characters;
 }
 

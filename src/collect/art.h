@@ -14,7 +14,5 @@ namespace collect {
 
 // utf8: the joke's text in UTF-8 (or plain ASCII); lines: how many it was read from.
 bool LooksLikeArt(std::string_view utf8, size_t lines);
-// Whether a joke of this size in bytes and lines may be one, before its text is looked at.
-bool MayBeArt(size_t bytes, size_t lines);
 
 }  // namespace collect

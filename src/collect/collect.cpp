@@ -67,14 +67,12 @@ struct Run {
     static constexpr uint64_t kHeld = uint64_t{1} << 63;
     std::string heldTexts;
     Encoding encoding = Encoding::Utf8;  // the source's being read
-    std::string converted, scratch;
+    std::string converted;
 
     // The hash of a text in the collection's character set, taken of its UTF-8 form, so that
     // it holds when the collection turns into UTF-8.
-    uint64_t Hash(std::string_view stored) {
-        if (utf8 || IsAscii(stored)) return JokeSet::Hash(stored);
-        scratch = platform::Utf8FromAnsi(stored);
-        return JokeSet::Hash(scratch);
+    uint64_t Hash(std::string_view stored) const {
+        return utf8 || IsAscii(stored) ? JokeSet::Hash(stored) : JokeSet::Hash(platform::Utf8FromAnsi(stored));
     }
 
     // Every joke read comes here and is written or counted under one reason: the first of
@@ -95,35 +93,32 @@ struct Run {
         }
         // ASCII is the same in both character sets; other text is converted to the
         // collection's, unless a UTF-8 joke does not fit Windows-1252: then the collection
-        // turns into UTF-8, once it is sure to keep the joke.
-        std::string* stored = &joke.text;
+        // turns into UTF-8, once it is sure to keep the joke. The hash and the art rule take
+        // the joke's UTF-8 form.
+        jokes::StoreQuotes(joke.text);
+        std::string_view stored = joke.text, inUtf8 = joke.text;
         bool turn = false;
         if (!joke.ascii && encoding == Encoding::Utf8 && !utf8) {
             if (std::optional<std::string> ansi = platform::AnsiFromUtf8(joke.text)) {
                 converted = std::move(*ansi);
-                stored = &converted;
+                stored = converted;
             } else {
                 turn = true;
             }
-        } else if (!joke.ascii && encoding == Encoding::Windows1252 && utf8) {
+        } else if (!joke.ascii && encoding == Encoding::Windows1252) {
             converted = platform::Utf8FromAnsi(joke.text);
-            stored = &converted;
+            inUtf8 = converted;
+            if (utf8) stored = converted;
         }
-        jokes::StoreQuotes(*stored);
+        const uint64_t hash = JokeSet::Hash(inUtf8);
         // A joke Windows-1252 cannot hold repeats none that it holds.
-        const uint64_t hash = turn ? JokeSet::Hash(*stored) : Hash(*stored);
-        if (!turn && Repeated(*stored, hash)) {
+        if (!turn && Repeated(stored, hash)) {
             ++counts.repeated;
             return;
         }
-        if (!options.keepArt && MayBeArt(stored->size(), joke.lines)) {
-            // The rule reads UTF-8: a Windows-1252 text's (the joke as read, or stored) first.
-            const bool inUtf8 = joke.ascii || encoding == Encoding::Utf8 || utf8;
-            const std::string_view text = encoding == Encoding::Utf8 ? std::string_view(joke.text) : *stored;
-            if (LooksLikeArt(inUtf8 ? text : (scratch = platform::Utf8FromAnsi(text)), joke.lines)) {
-                ++counts.art;
-                return;
-            }
+        if (!options.keepArt && LooksLikeArt(inUtf8, joke.lines)) {
+            ++counts.art;
+            return;
         }
         // At the program's limit nothing more is kept, so memory stays bounded too.
         if (counts.held + counts.written >= jokes::kMaxJokes) {
@@ -132,8 +127,8 @@ struct Run {
         }
         if (turn) TurnIntoUtf8();
         const uint64_t at = BytesWritten(output) + 1;  // the record's text, after its opening quote
-        WriteRecord(output, *stored);
-        kept.Insert(hash, at, stored->size());
+        WriteRecord(output, stored);
+        kept.Insert(hash, at, stored.size());
         ++counts.written;
     }
 

@@ -4,6 +4,7 @@
 #include "collect/joke_text.h"
 #include "collect/options.h"
 #include "collect/output.h"
+#include "collect/unicode_letters.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -250,6 +251,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {"12345", "12 45", "\xE9\xE9\xE9\xE9\xE9", "1234"}, {4, 0, 0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What the art rule counts as letters or digits: Unicode's letters, marks and decimal digits.
+TEST(ArtRule, CountsLettersOfEveryScriptAndNothingElse) {
+    const struct {
+        char32_t c;
+        bool letter;
+        const char* what;
+    } cases[] = {
+        {U'a', true, "Latin"},          {U'\u00E9', true, "Latin with an accent"},
+        {U'\u0142', true, "Polish l with a stroke"}, {U'\u0159', true, "Czech r with a caron"},
+        {U'\u0416', true, "Cyrillic"},   {U'\u03A9', true, "Greek"},
+        {U'\u4E2D', true, "Chinese"},    {U'\u3042', true, "Hiragana"},
+        {U'\u05D0', true, "Hebrew"},     {U'\u0301', true, "a combining accent"},
+        {U'\u0663', true, "an Arabic-Indic digit"}, {U'7', true, "a digit"},
+        {U'\u02C6', true, "the modifier circumflex of Windows-1252"},
+        {U' ', false, "a space"},       {U'-', false, "a hyphen"},
+        {U'\u00B2', false, "a superscript two"}, {U'\u00D7', false, "the multiplication sign"},
+        {U'\u2014', false, "an em dash"}, {U'\u3002', false, "a Chinese full stop"},
+        {U'\uFF0C', false, "a full-width comma"}, {U'\u2500', false, "a box-drawing line"},
+        {U'\u2588', false, "a full block"}, {U'\U0001F600', false, "an emoji"},
+        {U'\u20AC', false, "the euro sign"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(collect::IsLetterOrDigit(c.c), c.letter) << c.what;
+}
+
 TEST(Jokes, ALineOrRecordOfMegabytesIsWrittenWhole) {
     ScratchDir dir;
     const std::string big(8 << 20, 'x');
@@ -391,6 +416,11 @@ TEST(Sources, AMissingPathOfDebiansFortunesNamesItsPackage) {
         {"/usr/share/games/fortunes/de/no-such-fortunes",
          "cannot read: No such file or directory (Debian's package fortunes-de puts them there: "
          "sudo apt install fortunes-de)"},
+        {"/usr/share/games/fortunes/cz/no-such", "cannot read: No such file or directory (Debian's package fortunes-cs puts "
+                                         "them there: sudo apt install fortunes-cs)"},
+        {"/usr/share/games/fortunes/pl/no-such-fortunes",
+         "cannot read: No such file or directory (Debian's package fortunes-pl puts them there: "
+         "sudo apt install fortunes-pl)"},
         {"/usr/share/games/fortunes-of-mine", "cannot read: No such file or directory\n"},
     };
     for (const auto& c : cases) {
