@@ -1,14 +1,19 @@
-// Fuzzes quirbel-collect on any source. For every input:
-// - a written collection is one record per line, each a double quote, text without a double
-//   quote, CR, LF or control character, a double quote, CR LF; its jokes are all different;
-// - the program's record reader takes it whole: as many records as the summary says were
-//   written (after those it held, with --append), each the text between the quotes;
+// Fuzzes quirbel-collect on any source, UTF-8 or not. For every input:
+// - a written collection is Windows-1252, or UTF-8 after its mark (EF BB BF) when a joke
+//   needs it: then its new records are valid UTF-8, and one of them at least does not fit
+//   Windows-1252 (unless the collection it added to was UTF-8 already);
+// - it is one record per line, each a double quote, text without a double quote, CR, LF or
+//   control character (C1 ones in UTF-8 too), a double quote, CR LF; its jokes are all
+//   different, those it held included;
+// - the program's record reader takes it whole (after the mark): as many records as the
+//   summary says were written (after those it held, with --append), each the text between
+//   the quotes; what it held comes first, as it was or turned into UTF-8;
 // - when nothing is written (status 1), the collection is exactly as it was and no file is
 //   left beside it.
 //
 // The first input byte chooses the run: its two low bits the layout (fortune, lines,
-// paragraphs), bit 2 --append to a collection of two jokes, bits 3 to 7 a --max-length (none
-// when 0).
+// paragraphs), bit 2 --append to a collection of two jokes, bit 3 that collection in UTF-8
+// rather than Windows-1252, bits 4 to 7 a --max-length (none when 0).
 #include <dirent.h>
 
 #include <cstdint>
@@ -17,13 +22,18 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "collect/collect.h"
 #include "fuzz_support.h"
 #include "jokes/record_file.h"
+#include "platform/ansi.h"
 
 namespace {
 
-constexpr const char* kHeld = "\"held one\"\r\n\"held \x7ftwo\x7f\"\r\n";
+constexpr std::string_view kMark = "\xEF\xBB\xBF";
+constexpr const char* kHeldWindows1252 = "\"held caf\xE9\"\r\n\"held \x7ftwo\x7f\"\r\n";
+constexpr const char* kHeldUtf8 = "\xEF\xBB\xBF\"held \xD0\x96\"\r\n\"held \x7ftwo\x7f\"\r\n";
 
 // The command's texts, kept.
 struct TextSink final : collect::Sink {
@@ -31,12 +41,34 @@ struct TextSink final : collect::Sink {
     void Put(std::string_view part) override { text += part; }
 };
 
-std::vector<std::string> Records(const char* name) {
+// The records, after the mark of a UTF-8 collection.
+std::vector<std::string> Records(const char* name, bool utf8) {
     std::vector<std::string> records;
     jokes::RecordFile file;
     jokes::OpenRecords(file, name);
+    if (utf8) ::lseek(file.fd, static_cast<off_t>(kMark.size()), SEEK_SET);
     while (!jokes::AtEnd(file)) jokes::TakeRecord(file, records.emplace_back());
     return records;
+}
+
+// Whether a text is valid UTF-8 without C1 controls (U+0080 to U+009F).
+bool IsUtf8WithoutC1(const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t n = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        if (n == 0 || at + n > text.size()) return false;
+        char32_t c = n == 1 ? lead : lead & (0x7F >> n);
+        for (size_t i = 1; i < n; ++i) {
+            const auto b = static_cast<unsigned char>(text[at + i]);
+            if ((b & 0xC0) != 0x80) return false;
+            c = (c << 6) | (b & 0x3F);
+        }
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < least[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || (c >= 0x80 && c <= 0x9F)) return false;
+        at += n;
+    }
+    return true;
 }
 
 std::set<std::string> FolderNames() {
@@ -71,15 +103,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((choice & 3) == 1) args.push_back("--lines");
     if ((choice & 3) == 2) args.push_back("--paragraphs");
     const bool append = choice & 4;
+    const bool heldUtf8 = append && (choice & 8);
     std::string before;
     if (append) {
         args.push_back("--append");
-        before = kHeld;
+        before = heldUtf8 ? kHeldUtf8 : kHeldWindows1252;
         fuzz::WriteFile("out.dat", before);
     } else {
         std::remove("out.dat");
     }
-    if (choice >> 3) args.push_back("--max-length=" + std::to_string(choice >> 3));
+    if (choice >> 4) args.push_back("--max-length=" + std::to_string(choice >> 4));
     args.push_back("source");
 
     TextSink out, messages;
@@ -98,9 +131,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(files == std::set<std::string>{"out.dat", "source"}, "a file left beside the collection");
 
     const std::string bytes = fuzz::ReadFile("out.dat");
-    fuzz::Check(bytes.compare(0, before.size(), before) == 0, "--append changed what the collection held");
+    const bool utf8 = bytes.compare(0, kMark.size(), kMark) == 0;
+    fuzz::Check(utf8 || !heldUtf8, "a UTF-8 collection turned back into Windows-1252");
+    // What it held, as it was or turned into UTF-8 with the rest.
+    const std::string held = utf8 && append && !heldUtf8 ? std::string(kMark) + platform::Utf8FromAnsi(before) : before;
+    fuzz::Check(bytes.compare(0, held.size(), held) == 0, "--append changed what the collection held",
+                fuzz::Show(bytes.substr(0, held.size())));
     std::vector<std::string> texts;
-    for (size_t at = before.size(); at < bytes.size();) {
+    bool beyondWindows1252 = false;
+    for (size_t at = utf8 && !append ? kMark.size() : held.size(); at < bytes.size();) {
         const size_t end = bytes.find("\"\r\n", at + 1);
         fuzz::Check(bytes[at] == '"' && end != std::string::npos, "a record that is not one quoted line",
                     fuzz::Show(bytes.substr(at)));
@@ -111,16 +150,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Check(!text.empty() && text.front() != ' ' && text.back() != ' ' &&
                         text.find("  ") == std::string::npos,
                     "a record not joined and trimmed", fuzz::Show(text));
+        if (utf8) {
+            fuzz::Check(IsUtf8WithoutC1(text), "a record of a UTF-8 collection that is not UTF-8, or holds C1",
+                        fuzz::Show(text));
+            beyondWindows1252 = beyondWindows1252 || !platform::AnsiFromUtf8(text);
+        }
         texts.push_back(text);
         at = end + 3;
     }
-    fuzz::Check(std::set<std::string>(texts.begin(), texts.end()).size() == texts.size(), "a repeated joke");
+    fuzz::Check(!utf8 || heldUtf8 || beyondWindows1252, "a UTF-8 collection of jokes that all fit Windows-1252");
 
-    const std::vector<std::string> records = Records("out.dat");
-    const long held = append ? 2 : 0;
-    fuzz::Check(static_cast<long>(records.size()) == held + Written(err),
+    const std::vector<std::string> records = Records("out.dat", utf8);
+    const long heldRecords = append ? 2 : 0;
+    fuzz::Check(static_cast<long>(records.size()) == heldRecords + Written(err),
                 "the reader takes another number of records than the summary says", err);
-    fuzz::Check(std::vector<std::string>(records.begin() + held, records.end()) == texts,
+    fuzz::Check(std::vector<std::string>(records.begin() + heldRecords, records.end()) == texts,
                 "the reader takes other records than were written");
+    fuzz::Check(std::set<std::string>(records.begin(), records.end()).size() == records.size(), "a repeated joke");
     return 0;
 }

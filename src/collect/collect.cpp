@@ -9,6 +9,7 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <initializer_list>
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "collect/art.h"
 #include "collect/joke_set.h"
@@ -25,6 +27,7 @@
 #include "collect/sources.h"
 #include "collect/split.h"
 #include "collect/text_check.h"
+#include "collect/to_utf8.h"
 #include "jokes/record_file.h"
 #include "jokes/record_writer.h"
 #include "platform/ansi.h"
@@ -39,8 +42,14 @@ constexpr size_t kReadSize = 64 * 1024;
 
 struct Counts {
     long held = 0;  // records the output held before (--append)
-    long written = 0, empty = 0, repeated = 0, tooLong = 0, outside = 0, undefined = 0, art = 0, overLimit = 0;
+    long written = 0, empty = 0, repeated = 0, tooLong = 0, art = 0, overLimit = 0, undefined = 0, controls = 0;
 };
+
+bool IsAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
 
 struct Run {
     Run(const Options& o, Sink& e) : options(o), err(e) {}
@@ -49,7 +58,10 @@ struct Run {
     Sink& err;
     Output output;
     Counts counts;
-    JokeSet kept{jokes::kMaxJokes};  // every joke the collection holds, stored form
+    // The collection's character set: Windows-1252 while every joke it keeps fits it, as the
+    // program has always read; UTF-8, marked, from the first joke that does not.
+    bool utf8 = false;
+    JokeSet kept{jokes::kMaxJokes};  // every joke the collection holds, by its UTF-8 form's hash
     // Where a kept text is: in the new file at that place, or with this bit, in heldTexts
     // (--append: those the collection held before, as read).
     static constexpr uint64_t kHeld = uint64_t{1} << 63;
@@ -57,40 +69,54 @@ struct Run {
     Encoding encoding = Encoding::Utf8;  // the source's being read
     std::string converted;
 
+    // The hash of a text in the collection's character set, taken of its UTF-8 form, so that
+    // it holds when the collection turns into UTF-8.
+    uint64_t Hash(std::string_view stored) const {
+        return utf8 || IsAscii(stored) ? JokeSet::Hash(stored) : JokeSet::Hash(platform::Utf8FromAnsi(stored));
+    }
+
     // Every joke read comes here and is written or counted under one reason: the first of
-    // too long, empty, undefined bytes, outside Windows-1252, repeated, art, over the limit.
+    // too long, empty, nothing but control characters, bytes of no character, repeated, art,
+    // over the limit.
     void Consider(JokeText& joke) {
         if (joke.tooLong) {
             ++counts.tooLong;
             return;
         }
         if (joke.text.empty()) {
-            ++counts.empty;
+            ++(joke.controls ? counts.controls : counts.empty);
             return;
         }
         if (joke.undefined) {
             ++counts.undefined;
             return;
         }
-        // A Windows-1252 source's text is stored as it is; so is ASCII, the same in both
-        // character sets. Only the other UTF-8 texts are converted.
-        std::string* stored = &joke.text;
-        if (encoding == Encoding::Utf8 && !joke.ascii) {
-            std::optional<std::string> ansi = platform::AnsiFromUtf8(joke.text);
-            if (!ansi) {
-                ++counts.outside;
-                return;
+        // ASCII is the same in both character sets; other text is converted to the
+        // collection's, unless a UTF-8 joke does not fit Windows-1252: then the collection
+        // turns into UTF-8, once it is sure to keep the joke. The hash and the art rule take
+        // the joke's UTF-8 form.
+        jokes::StoreQuotes(joke.text);
+        std::string_view stored = joke.text, inUtf8 = joke.text;
+        bool turn = false;
+        if (!joke.ascii && encoding == Encoding::Utf8 && !utf8) {
+            if (std::optional<std::string> ansi = platform::AnsiFromUtf8(joke.text)) {
+                converted = std::move(*ansi);
+                stored = converted;
+            } else {
+                turn = true;
             }
-            converted = std::move(*ansi);
-            stored = &converted;
+        } else if (!joke.ascii && encoding == Encoding::Windows1252) {
+            converted = platform::Utf8FromAnsi(joke.text);
+            inUtf8 = converted;
+            if (utf8) stored = converted;
         }
-        jokes::StoreQuotes(*stored);
-        const uint64_t hash = JokeSet::Hash(*stored);
-        if (Repeated(*stored, hash)) {
+        const uint64_t hash = JokeSet::Hash(inUtf8);
+        // A joke Windows-1252 cannot hold repeats none that it holds.
+        if (!turn && Repeated(stored, hash)) {
             ++counts.repeated;
             return;
         }
-        if (!options.keepArt && LooksLikeArt(*stored, joke.lines)) {
+        if (!options.keepArt && LooksLikeArt(inUtf8, joke.lines)) {
             ++counts.art;
             return;
         }
@@ -99,9 +125,10 @@ struct Run {
             ++counts.overLimit;
             return;
         }
+        if (turn) TurnIntoUtf8();
         const uint64_t at = BytesWritten(output) + 1;  // the record's text, after its opening quote
-        WriteRecord(output, *stored);
-        kept.Insert(hash, at, stored->size());
+        WriteRecord(output, stored);
+        kept.Insert(hash, at, stored.size());
         ++counts.written;
     }
 
@@ -113,10 +140,32 @@ struct Run {
     }
 
     void Hold(std::string_view text) {
-        const uint64_t hash = JokeSet::Hash(text);
+        const uint64_t hash = Hash(text);
         if (Repeated(text, hash)) return;
         kept.Insert(hash, kHeld | heldTexts.size(), text.size());
         heldTexts += text;
+    }
+
+    // The collection so far, and the texts held, in UTF-8; the kept texts' places moved with them.
+    void TurnIntoUtf8() {
+        std::vector<uint64_t> inFile, held;  // each text's start and end
+        kept.MoveEntries([&](uint64_t where, size_t length) {
+            std::vector<uint64_t>& places = where & kHeld ? held : inFile;
+            places.push_back(where & ~kHeld);
+            places.push_back((where & ~kHeld) + length);
+        });
+        RewriteInUtf8(output, inFile);
+        heldTexts = InUtf8(heldTexts, held);
+        size_t nextInFile = 0, nextHeld = 0;
+        kept.MoveEntries([&](uint64_t& where, size_t& length) {
+            const bool isHeld = where & kHeld;
+            const std::vector<uint64_t>& places = isHeld ? held : inFile;
+            size_t& next = isHeld ? nextHeld : nextInFile;
+            where = (isHeld ? kHeld : 0) | places[next];
+            length = static_cast<size_t>(places[next + 1] - places[next]);
+            next += 2;
+        });
+        utf8 = true;
     }
 };
 
@@ -221,31 +270,39 @@ void ReadSource(Run& run, const std::string& source) {
     }
 }
 
-// --append: the collection's own bytes first, as they are, and its jokes counted as kept.
+// --append: the collection's own bytes first, as they are, and its jokes counted as kept. A
+// collection that starts with UTF-8's mark is UTF-8, any other Windows-1252.
 void KeepWhatItHolds(Run& run) {
     const std::string& path = run.output.path;
     const std::string cannot = "cannot read " + path + " to add to it: ";
     Closer closer{OpenOldCollection(run.output)};
     if (closer.fd < 0) throw OutputError(cannot + Reason(errno));
     std::string buffer(kReadSize, '\0');
+    std::string start;  // its first bytes, for the mark
+    uint64_t size = 0;
     char last = '\n';
     for (;;) {
         const ssize_t n = platform::ReadSome(closer.fd, buffer.data(), buffer.size());
         if (n < 0) throw OutputError(cannot + Reason(errno));
         if (n == 0) break;
         Write(run.output, {buffer.data(), static_cast<size_t>(n)});
+        if (start.size() < kUtf8Mark.size()) start.append(buffer.data(), std::min<size_t>(n, kUtf8Mark.size() - start.size()));
+        size += static_cast<uint64_t>(n);
         last = buffer[n - 1];
     }
+    run.utf8 = start == kUtf8Mark;
     // A last line without its line end would run into the first new record.
-    if (last != '\n') Write(run.output, "\r\n");
+    if (last != '\n' && size > (run.utf8 ? kUtf8Mark.size() : 0)) Write(run.output, "\r\n");
     // The records, read from the same file (the folder's lock keeps every other run of the
-    // command from replacing it meanwhile).
+    // command from replacing it meanwhile), after the mark.
     try {
         jokes::RecordFile file;
         jokes::OpenRecords(file, path);
         struct stat st;
         if (::fstat(file.fd, &st) != 0 || !IsOutput(run.output, st))
             throw OutputError(cannot + "it was replaced meanwhile");
+        if (run.utf8 && ::lseek(file.fd, static_cast<off_t>(kUtf8Mark.size()), SEEK_SET) < 0)
+            throw OutputError(cannot + Reason(errno));
         std::string text;
         while (!jokes::AtEnd(file)) {
             jokes::TakeRecord(file, text);
@@ -266,12 +323,16 @@ void Summary(const Run& run, Sink& to) {
         err += n(c.written) + (c.written == 1 ? " joke" : " jokes") + " written to " + run.output.path;
         if (run.options.append) err += ", after the " + n(c.held) + " it held";
         err += "\n";
+        if (run.utf8) {
+            err += kName;
+            err += "the collection is in UTF-8, for characters that Windows-1252 does not have\n";
+        }
     }
     err += kName;
-    err += "left out: " + n(c.empty) + " empty, " + n(c.repeated) + " repeated, " + n(c.tooLong) +
-           " too long, " + n(c.outside) + " with characters outside Windows-1252, " + n(c.undefined) +
-           " with bytes undefined in Windows-1252, " + n(c.art) + " as art, " + n(c.overLimit) +
-           " over the limit of " + n(jokes::kMaxJokes) + " jokes\n";
+    err += "left out: " + n(c.empty) + " empty, " + n(c.repeated) + " repeated, " + n(c.tooLong) + " too long, " +
+           n(c.art) + " as art, " + n(c.overLimit) + " over the limit of " + n(jokes::kMaxJokes) + " jokes, " +
+           n(c.undefined) + " with bytes that are neither UTF-8 nor Windows-1252, " + n(c.controls) +
+           " with nothing but control characters\n";
     if (c.overLimit > 0) {
         err += kName;
         err += "the collection is full: Quirbel reads at most " + n(jokes::kMaxJokes) + " jokes, so " +

@@ -32,6 +32,12 @@ public:
     }
     // A text not in the set yet, of this hash and length, found again by where.
     void Insert(uint64_t hash, uint64_t where, size_t length);
+    // Calls move(where, length) on every entry, in the order inserted; it may change both,
+    // for texts that moved (their hashes stay).
+    template <class Move>
+    void MoveEntries(Move move) {
+        for (Entry& entry : entries_) move(entry.where, entry.length);
+    }
 
 private:
     struct Entry {

@@ -155,6 +155,25 @@ size_t CountCharacters(const char* p, size_t n) {
     return count;
 }
 
+// Passes over what is left of a control sequence after an escape: ESC [, parameter and
+// intermediate bytes (0x20 to 0x3F), and its final byte (0x40 to 0x7E). Any other byte ends it
+// unfinished and is the text's again. Gives where the text goes on.
+const char* SkipEscape(JokeText& joke, const char* p, const char* end) {
+    while (p < end && joke.escape) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (joke.escape == 1) {
+            joke.escape = c == '[' ? 2 : 0;
+            p += c == '[';
+        } else if (c >= 0x20 && c <= 0x3F) {
+            ++p;
+        } else {
+            p += c >= 0x40 && c <= 0x7E;
+            joke.escape = 0;
+        }
+    }
+    return p;
+}
+
 // Appends bytes holding `characters` characters, after the space that is due.
 void Append(JokeText& joke, const char* p, size_t n, size_t characters, size_t maxLength) {
     if (joke.tooLong) return;
@@ -188,14 +207,17 @@ void ClearJoke(JokeText& joke) {
     joke.ascii = true;
     joke.space = false;
     joke.lead = false;
+    joke.controls = false;
+    joke.escape = 0;
 }
 
 void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t maxLength) {
     const char* p = bytes.data();
     const char* end = p + bytes.size();
 #ifdef __SSE2__
-    if (vectorSteps && !maxLength && !joke.lead && AddPlainAscii(joke, p, end)) return;
+    if (vectorSteps && !maxLength && !joke.lead && !joke.escape && AddPlainAscii(joke, p, end)) return;
 #endif
+    p = SkipEscape(joke, p, end);
     const bool utf8 = encoding == Encoding::Utf8;
     const bool* ordinary = utf8 ? kOrdinary.utf8 : kOrdinary.windows1252;
     auto isOrdinary = [ordinary](char c) { return ordinary[static_cast<unsigned char>(c)]; };
@@ -212,6 +234,8 @@ void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t 
             const char pair[2] = {'\xC2', static_cast<char>(b)};
             Append(joke, pair, 2, 1, maxLength);
             high = 0x80;
+        } else {
+            joke.controls = true;
         }
     }
     while (p < end) {
@@ -244,7 +268,12 @@ void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t 
         if (b == ' ' || b == '\t') {
             joke.space = true;
         } else if (b < 0x80) {
-            // A control character (C0 or DEL): dropped.
+            // A control character (C0 or DEL): dropped, and after an escape its sequence too.
+            joke.controls = joke.controls || b != '\r';
+            if (b == 0x1B) {
+                joke.escape = 1;
+                p = SkipEscape(joke, p, end);
+            }
         } else if (!utf8) {
             joke.undefined = true;  // the only Windows-1252 bytes that are not ordinary
         } else if (p == end) {
@@ -256,12 +285,17 @@ void AddBytes(JokeText& joke, std::string_view bytes, Encoding encoding, size_t 
                 const char pair[2] = {'\xC2', static_cast<char>(next)};
                 Append(joke, pair, 2, 1, maxLength);
                 high = 0x80;
+            } else {
+                joke.controls = true;
             }
         }
     }
     if (high & 0x80) joke.ascii = false;
 }
 
-void EndLine(JokeText& joke) { joke.space = true; }
+void EndLine(JokeText& joke) {
+    joke.space = true;
+    joke.escape = 0;  // a control sequence ends with its line
+}
 
 }  // namespace collect

@@ -1,6 +1,8 @@
 // One joke's text as its lines are read: joined by one space, every run of spaces and
 // tabs made one space, leading and trailing space dropped, control characters (C0, DEL
-// and, in UTF-8, C1; a CR with them) dropped. A UTF-8 source's text is kept in UTF-8; a
+// and, in UTF-8, C1; a CR with them) dropped, and with an escape the control sequence it
+// opens (ESC [, then parameters and a final letter, as in a terminal's colours: some fortune
+// files colour their text so). A UTF-8 source's text is kept in UTF-8; a
 // Windows-1252 source's bytes are already the collection's character set and are kept as
 // they are. Whether the joke is kept is collect.cpp's decision.
 #pragma once
@@ -22,6 +24,8 @@ struct JokeText {
     bool ascii = true;       // no byte above 0x7F kept
     bool space = false;      // a space is due before the next character
     bool lead = false;       // a UTF-8 lead byte 0xC2 waits for its second byte
+    bool controls = false;   // a control character other than CR was dropped
+    unsigned char escape = 0;  // 1: after an escape; 2: inside the control sequence it opened
 };
 
 void ClearJoke(JokeText& joke);

@@ -32,13 +32,6 @@ using platform::Reason;
 volatile sig_atomic_t signalFolder = -1;
 char signalTemporary[NAME_MAX + 1];
 
-void Flush(Output& output) {
-    if (!platform::WriteAll(output.fd, output.buffer.data(), output.buffer.size()))
-        throw OutputError("cannot write " + output.path + ": " + Reason(errno));
-    output.inFile += output.buffer.size();
-    output.buffer.clear();
-}
-
 std::string NameOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -222,6 +215,13 @@ int OpenScratchFile(const Output& output) {
     const int named = ::mkostemp(name.data(), O_CLOEXEC);
     if (named >= 0) ::unlink(name.c_str());
     return named;
+}
+
+void Flush(Output& output) {
+    if (!platform::WriteAll(output.fd, output.buffer.data(), output.buffer.size()))
+        throw OutputError("cannot write " + output.path + ": " + Reason(errno));
+    output.inFile += output.buffer.size();
+    output.buffer.clear();
 }
 
 void Write(Output& output, std::string_view bytes) {

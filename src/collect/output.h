@@ -67,6 +67,8 @@ int OpenOldCollection(const Output& output);
 // A file without a name for a run's own use, on the collection's file system (the
 // temporary folder's for standard output); -1 with errno set.
 int OpenScratchFile(const Output& output);
+// Writes what is buffered into the new file.
+void Flush(Output& output);
 // Adds bytes to the new file, through the buffer.
 void Write(Output& output, std::string_view bytes);
 // Adds the record of a joke in its stored form.

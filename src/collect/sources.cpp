@@ -30,10 +30,13 @@ std::string FortunePackagesFor(const std::string& path) {
         (path.size() > fortunes.size() && path[fortunes.size()] != '/'))
         return "";
     const std::string rest = path.substr(std::min(path.size(), fortunes.size() + 1));
-    for (const char* language : {"de", "ru"}) {
-        const std::string folder = language;
-        if (rest == folder || rest.starts_with(folder + "/"))
-            return " (Debian's package fortunes-" + folder + " puts them there: sudo apt install fortunes-" + folder + ")";
+    // The folders of the languages' packages; cz and sk are fortunes-cs's.
+    for (const auto& [folder, language] : {std::pair{"bg", "bg"}, {"cs", "cs"}, {"cz", "cs"}, {"de", "de"},
+                                           {"eo", "eo"}, {"es", "es"}, {"ga", "ga"}, {"it", "it"}, {"pl", "pl"},
+                                           {"ru", "ru"}, {"sk", "cs"}}) {
+        const std::string name = folder, package = std::string("fortunes-") + language;
+        if (rest == name || rest.starts_with(name + "/"))
+            return " (Debian's package " + package + " puts them there: sudo apt install " + package + ")";
     }
     return " (Debian's packages fortunes-min and fortunes put them there: sudo apt install fortunes-min fortunes)";
 }

@@ -127,7 +127,7 @@ TEST_P(HighByte, IsCollectedFromWindows1252AndFromUtf8Alike) {
     if (Undefined(b())) {
         // A byte Windows-1252 leaves open is no character: the joke is left out.
         EXPECT_EQ(Collect("cp1252.txt", joke + "\n%\n"), collect::kFailed) << summary;
-        EXPECT_NE(summary.find("1 with bytes undefined in Windows-1252"), std::string::npos) << summary;
+        EXPECT_NE(summary.find("1 with bytes that are neither UTF-8 nor Windows-1252"), std::string::npos) << summary;
         return;
     }
     ASSERT_EQ(Collect("cp1252.txt", joke + "\n%\n"), collect::kWritten) << summary;

@@ -4,6 +4,7 @@
 #include "collect/joke_text.h"
 #include "collect/options.h"
 #include "collect/output.h"
+#include "collect/unicode_letters.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -41,18 +42,30 @@ Result Collect(std::vector<std::string> args) {
     return {status, out.text, err.text};
 }
 
-std::vector<std::string> Records(const std::string& name) { return testing_support::ReadRecords(name); }
+// The records by the program's own reader; a UTF-8 collection's after its mark, as
+// quirbel-collect --append reads them (the bytes are checked besides, mark and all).
+std::vector<std::string> Records(const std::string& name) {
+    jokes::RecordFile file;
+    jokes::OpenRecords(file, name);
+    char mark[3] = {};
+    if (::pread(file.fd, mark, 3, 0) != 3 || std::string_view(mark, 3) != "\xEF\xBB\xBF")
+        return testing_support::ReadRecords(name);
+    EXPECT_EQ(::lseek(file.fd, 3, SEEK_SET), 3);
+    std::vector<std::string> records;
+    while (!jokes::AtEnd(file)) jokes::TakeRecord(file, records.emplace_back());
+    return records;
+}
 
 // The summary's figures, read from its text.
 struct Counts {
-    long written = 0, empty = 0, repeated = 0, tooLong = 0, outside = 0, overLimit = 0, undefined = 0, art = 0;
+    long written = 0, empty = 0, repeated = 0, tooLong = 0, art = 0, overLimit = 0, undefined = 0, controls = 0;
     bool operator==(const Counts&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& os, const Counts& c) {
     return os << "{written " << c.written << ", empty " << c.empty << ", repeated " << c.repeated << ", too long "
-              << c.tooLong << ", outside " << c.outside << ", over the limit " << c.overLimit << ", undefined "
-              << c.undefined << ", art " << c.art << "}";
+              << c.tooLong << ", art " << c.art << ", over the limit " << c.overLimit << ", undefined " << c.undefined
+              << ", controls " << c.controls << "}";
 }
 
 Counts Summary(const std::string& err) {
@@ -60,21 +73,25 @@ Counts Summary(const std::string& err) {
     std::smatch m;
     if (std::regex_search(err, m, std::regex(R"(: (\d+) jokes? written to )"))) c.written = std::stol(m[1]);
     if (!std::regex_search(err, m,
-                           std::regex(R"(left out: (\d+) empty, (\d+) repeated, (\d+) too long, (\d+) with )"
-                                      R"(characters outside Windows-1252, (\d+) with bytes undefined in Windows-1252, )"
-                                      R"((\d+) as art, (\d+) over the limit of 32767 jokes\n)")))
+                           std::regex(R"(left out: (\d+) empty, (\d+) repeated, (\d+) too long, (\d+) as art, )"
+                                      R"((\d+) over the limit of 32767 jokes, (\d+) with bytes that are neither )"
+                                      R"(UTF-8 nor Windows-1252, (\d+) with nothing but control characters\n)")))
         ADD_FAILURE() << "no summary in: " << err;
     else {
         c.empty = std::stol(m[1]);
         c.repeated = std::stol(m[2]);
         c.tooLong = std::stol(m[3]);
-        c.outside = std::stol(m[4]);
-        c.undefined = std::stol(m[5]);
-        c.art = std::stol(m[6]);
-        c.overLimit = std::stol(m[7]);
+        c.art = std::stol(m[4]);
+        c.overLimit = std::stol(m[5]);
+        c.undefined = std::stol(m[6]);
+        c.controls = std::stol(m[7]);
     }
     return c;
 }
+
+// A UTF-8 collection's first bytes, and the summary's line that says it is one.
+constexpr const char* kMark = "\xEF\xBB\xBF";
+constexpr const char* kInUtf8 = "quirbel-collect: the collection is in UTF-8, for characters that Windows-1252 does not have\n";
 
 std::vector<std::string> FolderNames(const std::string& folder) {
     std::vector<std::string> names;
@@ -91,6 +108,7 @@ struct JokeCase {
     std::string source;
     std::vector<std::string> records;  // as the collection stores them
     Counts counts;
+    bool utf8 = false;                 // a UTF-8 collection, after its mark; else Windows-1252
 };
 
 // Jokes on both sides of the art rule's lines.
@@ -106,6 +124,27 @@ constexpr const char* kArt =
     "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9------\n\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC------\n"
     "\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F------\n%\n"                  // 18 accented letters of 36: half
     "-----------\n|||||\n=======\n";                                    // 23 characters: too small
+
+// The same lines in other scripts: 12 Cyrillic letters of 24 (half: kept), 11 of 24 (art),
+// a poem of 20 Chinese letters and 4 marks of punctuation, a frame of box drawing (art), and
+// 6 letters with their combining accents, 12 of 24.
+constexpr const char* kPoem =
+    "\xE5\xBA\x8A\xE5\x89\x8D\xE6\x98\x8E\xE6\x9C\x88\xE5\x85\x89\xEF\xBC\x8C "
+    "\xE7\x96\x91\xE6\x98\xAF\xE5\x9C\xB0\xE4\xB8\x8A\xE9\x9C\x9C\xE3\x80\x82 "
+    "\xE4\xB8\xBE\xE5\xA4\xB4\xE6\x9C\x9B\xE6\x98\x8E\xE6\x9C\x88\xEF\xBC\x8C "
+    "\xE4\xBD\x8E\xE5\xA4\xB4\xE6\x80\x9D\xE6\x95\x85\xE4\xB9\xA1\xE3\x80\x82";
+constexpr const char* kArtInScripts =
+    "\xD0\x96\xD0\xB6\xD0\x96\xD0\xB6\xD0\x96\xD0\xB6\xD0\x96\xD0\xB6\xD0\x96\xD0\xB6\xD0\x96\xD0\xB6\n------\n------\n%\n"
+    "\xD0\x96\xD0\xB6\xD0\x96\xD0\xB6\xD0\x96\xD0\xB6\xD0\x96\xD0\xB6\xD0\x96\xD0\xB6\xD0\x96\n------\n-------\n%\n"
+    "\xE5\xBA\x8A\xE5\x89\x8D\xE6\x98\x8E\xE6\x9C\x88\xE5\x85\x89\xEF\xBC\x8C\n"
+    "\xE7\x96\x91\xE6\x98\xAF\xE5\x9C\xB0\xE4\xB8\x8A\xE9\x9C\x9C\xE3\x80\x82\n"
+    "\xE4\xB8\xBE\xE5\xA4\xB4\xE6\x9C\x9B\xE6\x98\x8E\xE6\x9C\x88\xEF\xBC\x8C\n"
+    "\xE4\xBD\x8E\xE5\xA4\xB4\xE6\x80\x9D\xE6\x95\x85\xE4\xB9\xA1\xE3\x80\x82\n%\n"
+    "\xE2\x94\x8C\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x90\n"
+    "\xE2\x94\x82 \xE4\xB8\xAD\xE6\x96\x87 \xE2\x94\x82\n"
+    "\xE2\x94\x94\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x98"
+    "\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\n%\n"
+    "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81\n------\n------\n";
 
 class Jokes : public ::testing::TestWithParam<JokeCase> {};
 
@@ -124,9 +163,10 @@ TEST_P(Jokes, AreJoinedCleanedAndCounted) {
         EXPECT_EQ(Records("out.dat"), GetParam().records) << (vector ? "vector steps" : "byte by byte");
         EXPECT_EQ(Summary(r.err), GetParam().counts) << r.err;
         // Every record is one quoted line ended by CR LF.
-        std::string expected;
+        std::string expected = GetParam().utf8 ? kMark : "";
         for (const std::string& record : GetParam().records) expected += "\"" + record + "\"\r\n";
         EXPECT_EQ(dir.Read("out.dat"), expected);
+        EXPECT_EQ(r.err.find(kInUtf8) != std::string::npos, GetParam().utf8) << r.err;
     }
 }
 
@@ -145,7 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
         JokeCase{"EmptyAndBlankJokes", {}, "a\n%\n%\n  \n%\nb\n", {"a", "b"}, {2, 2}},
         JokeCase{"ExactRepeatsAfterJoining", {}, "a  b\n%\na\nb\n%\nA b\n", {"a b", "A b"}, {2, 0, 1}},
         JokeCase{"QuotesStoredAsByte127", {}, "He said \"hi\".\n", {"He said \x7Fhi\x7F."}, {1}},
-        JokeCase{"ControlCharactersDropped", {}, "a\bb\x1b[1mc\x7f\rd\fe\n", {"ab[1mcde"}, {1}},
+        // An escape goes with the control sequence it opens (a terminal's colours), whole or
+        // unfinished; one that opens none goes alone.
+        JokeCase{"ControlCharactersDropped", {}, "a\bb\x1b[1mc\x7f\rd\fe\n", {"abcde"}, {1}},
+        JokeCase{"ControlSequencesDropped", {},
+                 "\x1b[33m    -- Debian \x1b[32;1mx\x1b[m\n%\n\x1b[;\x1b[34;1m\xe4\xb8\xad\x1b[0\n%\n\x1b(B\x1b\n",
+                 {"-- Debian x", "\xe4\xb8\xad", "(B"}, {3}, true},
+        JokeCase{"NothingButControlCharacters", {}, "\a\a\n%\n\x1b[31m\r\n%\n \r\n%\n\xC2\x85\n%\nok\n",
+                 {"ok"}, {.written = 1, .empty = 1, .controls = 3}},
         JokeCase{"Utf8IntoWindows1252", {}, "Caf\xC3\xA9 \xE2\x82\xAC" "5 \xE2\x80\x9Cok\xE2\x80\x9D \xC2\xA0" "x\n",
                  {"Caf\xE9 \x80" "5 \x93ok\x94 \xA0" "x"}, {1}},
         JokeCase{"Utf8C1ControlsDropped", {}, "a\xC2\x85" "b\xC2\x9F\n", {"ab"}, {1}},
@@ -160,8 +207,18 @@ INSTANTIATE_TEST_SUITE_P(
         JokeCase{"Windows1252ControlsDroppedAndLengthInBytes", {"--max-length=3"},
                  "\x80\x01\x7F\x85\x99\r\n%\n\x80\x80\x80\x80\n%\n\xE9\n",
                  {"\x80\x85\x99", "\xE9"}, {.written = 2, .tooLong = 1}},
-        JokeCase{"OutsideWindows1252LeftOut", {}, "\xD0\x9F\xD1\x80\xD0\xB8\n%\nok\n%\n\xE2\x82\xAC and \xCE\xA9\n",
-                 {"ok"}, {1, 0, 0, 0, 2}},
+        // A joke outside Windows-1252 makes the collection UTF-8, the jokes before it too.
+        JokeCase{"OutsideWindows1252MakesAUtf8Collection", {},
+                 "caf\xC3\xA9 \"\xE2\x82\xAC\"\n%\n\xD0\x9F\xD1\x80\xD0\xB8\n%\nok\n%\n\xCE\xA9 \xF0\x9F\x98\x80\n%\ne\xCC\x81\n",
+                 {"caf\xC3\xA9 \x7F\xE2\x82\xAC\x7F", "\xD0\x9F\xD1\x80\xD0\xB8", "ok", "\xCE\xA9 \xF0\x9F\x98\x80", "e\xCC\x81"},
+                 {5}, true},
+        // Repeats are known before and after the turn: a joke kept in Windows-1252 is found again in UTF-8.
+        JokeCase{"RepeatsKnownAcrossTheTurnIntoUtf8", {},
+                 "\xC3\xA9t\xC3\xA9 \"x\"\n%\n\xC3\xA9t\xC3\xA9\n\"x\"\n%\n\xD0\x96\n%\n\xC3\xA9t\xC3\xA9 \"x\"\n%\n\xD0\x96\n%\nplain\n",
+                 {"\xC3\xA9t\xC3\xA9 \x7Fx\x7F", "\xD0\x96", "plain"}, {3, 0, 3}, true},
+        // Only a joke that is kept turns the collection: not a repeat, art, or one past the limit.
+        JokeCase{"ALeftOutJokeTurnsNothing", {"--max-length=3"}, "\xD0\x96\xD0\x96\xD0\x96\xD0\x96\n%\nabc\n",
+                 {"abc"}, {.written = 1, .tooLong = 1}},
         JokeCase{"ByteOrderMarkIsNoText", {}, "\xEF\xBB\xBF" "first\n%\nsecond\n", {"first", "second"}, {2}},
         // Art: three lines or more, and fewer than half of the characters other than spaces
         // are letters or digits (accented letters count; exactly half is kept).
@@ -174,12 +231,49 @@ INSTANTIATE_TEST_SUITE_P(
                   "abcdefghijk ------ -------", "x================================ | |", kSixteen, kAccented,
                   "----------- ||||| ======="},
                  {8}},
+        // Letters of every script count, and so do marks: Cyrillic, Chinese, accents apart.
+        JokeCase{"ArtRuleReadsEveryScript", {}, std::string(kArtInScripts),
+                 {"\xD0\x96\xD0\xB6\xD0\x96\xD0\xB6\xD0\x96\xD0\xB6\xD0\x96\xD0\xB6\xD0\x96\xD0\xB6\xD0\x96\xD0\xB6 ------ ------",
+                  kPoem, "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81 ------ ------"},
+                 {.written = 3, .art = 2}, true},
         JokeCase{"Lines", {"--lines"}, "a\n\nb\n  b \nc", {"a", "b", "c"}, {3, 1, 1}},
         JokeCase{"Paragraphs", {"--paragraphs"}, "\na\nb\n\n\n c\n \t\r\nd\n%\n", {"a b", "c", "d %"}, {3}},
+        // Characters in every script, not bytes: Cyrillic, Chinese, an emoji, a letter and its accent.
+        JokeCase{"MaxLengthInCharactersOfEveryScript", {"--max-length=5"},
+                 "\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\n%\n\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\n%\n"
+                 "\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\n%\n\xF0\x9F\x98\x80\xF0\x9F\x98\x80 ab\n%\n"
+                 "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\n",
+                 {"\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96", "\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD",
+                  "\xF0\x9F\x98\x80\xF0\x9F\x98\x80 ab"},
+                 {.written = 3, .tooLong = 2}, true},
         JokeCase{"MaxLengthInCharacters", {"--max-length=5"},
                  "12345\n%\n123456\n%\n12\n45\n%\n\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\n%\n  1234  \n",
                  {"12345", "12 45", "\xE9\xE9\xE9\xE9\xE9", "1234"}, {4, 0, 0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the art rule counts as letters or digits: Unicode's letters, marks and decimal digits.
+TEST(ArtRule, CountsLettersOfEveryScriptAndNothingElse) {
+    const struct {
+        char32_t c;
+        bool letter;
+        const char* what;
+    } cases[] = {
+        {U'a', true, "Latin"},          {U'\u00E9', true, "Latin with an accent"},
+        {U'\u0142', true, "Polish l with a stroke"}, {U'\u0159', true, "Czech r with a caron"},
+        {U'\u0416', true, "Cyrillic"},   {U'\u03A9', true, "Greek"},
+        {U'\u4E2D', true, "Chinese"},    {U'\u3042', true, "Hiragana"},
+        {U'\u05D0', true, "Hebrew"},     {U'\u0301', true, "a combining accent"},
+        {U'\u0663', true, "an Arabic-Indic digit"}, {U'7', true, "a digit"},
+        {U'\u02C6', true, "the modifier circumflex of Windows-1252"},
+        {U' ', false, "a space"},       {U'-', false, "a hyphen"},
+        {U'\u00B2', false, "a superscript two"}, {U'\u00D7', false, "the multiplication sign"},
+        {U'\u2014', false, "an em dash"}, {U'\u3002', false, "a Chinese full stop"},
+        {U'\uFF0C', false, "a full-width comma"}, {U'\u2500', false, "a box-drawing line"},
+        {U'\u2588', false, "a full block"}, {U'\U0001F600', false, "an emoji"},
+        {U'\u20AC', false, "the euro sign"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(collect::IsLetterOrDigit(c.c), c.letter) << c.what;
+}
 
 TEST(Jokes, ALineOrRecordOfMegabytesIsWrittenWhole) {
     ScratchDir dir;
@@ -263,7 +357,8 @@ TEST_P(BadSources, FailWithTheSourceNamedAndLeaveTheCollectionAsItWas) {
     const std::string before = "\"old joke\"\r\n";
     dir.Write("out.dat", before);
     ASSERT_EQ(::chmod("out.dat", 0640), 0);
-    dir.Write("good", "new joke\n");
+    // A joke that turns the collection into UTF-8 first: the turn is the new file's alone.
+    dir.Write("good", "new joke\n%\n\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xB0\xD1\x8F\n");
     dir.Write("binary", std::string("GIF89a\0\0\x01", 9));
     dir.Write("utf16", std::string("\xFF\xFEj\0o\0k\0e\0\n\0", 12));
     std::filesystem::create_directories("empty/sub");
@@ -321,6 +416,11 @@ TEST(Sources, AMissingPathOfDebiansFortunesNamesItsPackage) {
         {"/usr/share/games/fortunes/de/no-such-fortunes",
          "cannot read: No such file or directory (Debian's package fortunes-de puts them there: "
          "sudo apt install fortunes-de)"},
+        {"/usr/share/games/fortunes/cz/no-such", "cannot read: No such file or directory (Debian's package fortunes-cs puts "
+                                         "them there: sudo apt install fortunes-cs)"},
+        {"/usr/share/games/fortunes/pl/no-such-fortunes",
+         "cannot read: No such file or directory (Debian's package fortunes-pl puts them there: "
+         "sudo apt install fortunes-pl)"},
         {"/usr/share/games/fortunes-of-mine", "cannot read: No such file or directory\n"},
     };
     for (const auto& c : cases) {
@@ -332,11 +432,11 @@ TEST(Sources, AMissingPathOfDebiansFortunesNamesItsPackage) {
 
 TEST(Output, NothingToWriteLeavesNoFile) {
     ScratchDir dir;
-    dir.Write("source", "%\n \n%\n\xD0\x96\n");
+    dir.Write("source", "%\n \n%\n\x1b[0m\n");
     const Result r = Collect({"-o", "out.dat", "source"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("no jokes to write"), std::string::npos) << r.err;
-    EXPECT_EQ(Summary(r.err), (Counts{0, 1, 0, 0, 1}));
+    EXPECT_EQ(Summary(r.err), (Counts{.empty = 1, .controls = 1}));
     EXPECT_FALSE(dir.Exists("out.dat"));
     EXPECT_EQ(FolderNames("."), std::vector<std::string>{"source"});
 }
@@ -355,17 +455,87 @@ TEST(Output, ReplacesTheCollectionKeepingItsModeAndLeavesNoTemporaryFile) {
     EXPECT_EQ(FolderNames("."), (std::vector<std::string>{"out.dat", "source"}));
 }
 
-TEST(Output, AppendKeepsTheBytesItHeldAndLeavesOutTheirRepeats) {
+// --append: what the collection held stays, and repeats of it are left out, whatever the
+// character sets of the collection and the sources.
+struct AppendCase {
+    const char* name;
+    std::string held;      // the collection before
+    std::string source;
+    std::string expected;  // the collection after
+    Counts counts;
+    long heldRecords;
+};
+
+class Append : public ::testing::TestWithParam<AppendCase> {};
+
+TEST_P(Append, KeepsWhatItHeldAndLeavesOutItsRepeats) {
     ScratchDir dir;
-    // A hand-made collection: a record without quotes, and no line end after the last one.
-    const std::string held = "\"old \x7Fone\x7F\"\r\nplain, rest\r\n\"dup\"";
-    dir.Write("out.dat", held);
-    dir.Write("source", "dup\n%\nold \"one\"\n%\nplain\n%\nnew\n");
+    dir.Write("out.dat", GetParam().held);
+    dir.Write("source", GetParam().source);
     const Result r = Collect({"--append", "-o", "out.dat", "source"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(dir.Read("out.dat"), held + "\r\n\"new\"\r\n");
-    EXPECT_NE(r.err.find("1 joke written to out.dat, after the 3 it held"), std::string::npos) << r.err;
-    EXPECT_EQ(Summary(r.err), (Counts{1, 0, 3}));
+    EXPECT_EQ(dir.Read("out.dat"), GetParam().expected);
+    EXPECT_EQ(Summary(r.err), GetParam().counts) << r.err;
+    EXPECT_NE(r.err.find("written to out.dat, after the " + std::to_string(GetParam().heldRecords) + " it held"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(FolderNames("."), (std::vector<std::string>{"out.dat", "source"}));
+}
+
+// A hand-made collection: a record without quotes, and no line end after the last one.
+const std::string kHandMade = "\"old \x7Fone\x7F caf\xE9\"\r\nplain, rest\r\n\"dup\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Append,
+    ::testing::Values(
+        AppendCase{"Windows1252StaysSo", kHandMade, "dup\n%\nold \"one\" caf\xC3\xA9\n%\nplain\n%\nnew\n",
+                   kHandMade + "\r\n\"new\"\r\n", {1, 0, 3}, 3},
+        // The old collection turns into UTF-8 with the new jokes, and its repeats are still known.
+        AppendCase{"Windows1252TurnsIntoUtf8", kHandMade,
+                   "\xD0\x96\n%\nold \"one\" caf\xC3\xA9\n%\ndup\n%\nnew \xE2\x82\xAC\n",
+                   std::string(kMark) + "\"old \x7Fone\x7F caf\xC3\xA9\"\r\nplain, rest\r\n\"dup\"\r\n\"\xD0\x96\"\r\n"
+                                        "\"new \xE2\x82\xAC\"\r\n",
+                   {2, 0, 2}, 3},
+        // A UTF-8 collection takes a Windows-1252 source's jokes in UTF-8.
+        AppendCase{"Utf8TakesWindows1252", std::string(kMark) + "\"\xD0\x96\"\r\n\"na\xC3\xAFve\"",
+                   "na\xEFve\n%\n\x93quoted\x94\n",
+                   std::string(kMark) + "\"\xD0\x96\"\r\n\"na\xC3\xAFve\"\r\n\"\xE2\x80\x9Cquoted\xE2\x80\x9D\"\r\n",
+                   {1, 0, 1}, 2},
+        // A UTF-8 collection of ASCII jokes alone stays UTF-8.
+        AppendCase{"Utf8StaysSo", std::string(kMark) + "\"plain\"\r\n", "plain\n%\nmore\n",
+                   std::string(kMark) + "\"plain\"\r\n\"more\"\r\n", {1, 0, 1}, 1},
+        AppendCase{"OnlyTheMark", kMark, "joke\n", std::string(kMark) + "\"joke\"\r\n", {1}, 0},
+        AppendCase{"Empty", "", "\xD0\x96\n", std::string(kMark) + "\"\xD0\x96\"\r\n", {1}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A UTF-8 collection the command wrote is read back whole by the next --append.
+TEST(Output, AUtf8CollectionItWroteTakesMoreAndKnowsItsJokes) {
+    ScratchDir dir;
+    dir.Write("ru", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \"\xD0\xBC\xD0\xB8\xD1\x80\"\n%\ncaf\xC3\xA9\n");
+    dir.Write("more", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \"\xD0\xBC\xD0\xB8\xD1\x80\"\n%\n\xCE\xA9\n");
+    dir.Write("cp1252", "caf\xE9\n%\n\xC0 la carte\n");
+    Result r = Collect({"-o", "out.dat", "ru"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = Collect({"-a", "-o", "out.dat", "more", "cp1252"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.Read("out.dat"), std::string(kMark) +
+                                       "\"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \x7F\xD0\xBC\xD0\xB8\xD1\x80\x7F\"\r\n"
+                                       "\"caf\xC3\xA9\"\r\n\"\xCE\xA9\"\r\n\"\xC3\x80 la carte\"\r\n");
+    EXPECT_EQ(Summary(r.err), (Counts{2, 0, 2}));
+    EXPECT_NE(r.err.find("2 jokes written to out.dat, after the 2 it held\n" + std::string(kInUtf8)), std::string::npos)
+        << r.err;
+}
+
+// Several sources: a Windows-1252 one after a UTF-8 one that turned the collection, and a
+// repeat across the two character sets.
+TEST(Output, AWindows1252SourceAfterTheTurnIsWrittenInUtf8) {
+    ScratchDir dir;
+    dir.Write("utf8", "\xD0\x96\n%\ncaf\xC3\xA9\n");
+    dir.Write("cp1252", "caf\xE9\n%\n\x80 5\n");
+    const Result r = Collect({"-o", "out.dat", "utf8", "cp1252"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.Read("out.dat"), std::string(kMark) + "\"\xD0\x96\"\r\n\"caf\xC3\xA9\"\r\n\"\xE2\x82\xAC 5\"\r\n");
+    EXPECT_EQ(Summary(r.err), (Counts{3, 0, 1}));
 }
 
 TEST(Output, StopsAtTheProgramsLimitAndStillWritesAReadableCollection) {

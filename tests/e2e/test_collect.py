@@ -7,9 +7,10 @@ write that fails, the manual page, and the installed command.
 The count here reads the sources as the command's manual describes them, independently of the
 command's code: UTF-8, else Windows-1252 (a joke with a byte it leaves undefined left out);
 records between lines holding a single %; lines joined by one space, spaces and tabs made one,
-control characters dropped; Windows-1252 or left out; repeats left out; pictures left out
-(three lines or more, at least 24 characters other than spaces, fewer than half of them
-letters or digits); at most 32767 jokes.
+control characters dropped, an escape with the sequence it opens (ESC [, parameters, a final
+letter); repeats left out; pictures left out (three lines or more, at least 24 characters other
+than spaces, fewer than half of them letters, marks or digits of any script); at most 32767
+jokes; the collection in Windows-1252 when every joke fits it, else in UTF-8 after its mark.
 """
 
 import gzip
@@ -32,9 +33,11 @@ REPO = Path(__file__).resolve().parents[2]
 FORTUNES = Path("/usr/share/games/fortunes")
 SEARCH_TITLE = "Quirbel Search"
 LIMIT = 32767
-SUMMARY = re.compile(r"left out: (\d+) empty, (\d+) repeated, (\d+) too long, (\d+) with characters outside "
-                     r"Windows-1252, (\d+) with bytes undefined in Windows-1252, (\d+) as art, (\d+) over the "
-                     r"limit of 32767 jokes\n")
+SUMMARY = re.compile(r"left out: (\d+) empty, (\d+) repeated, (\d+) too long, (\d+) as art, (\d+) over the "
+                     r"limit of 32767 jokes, (\d+) with bytes that are neither UTF-8 nor Windows-1252, (\d+) with "
+                     r"nothing but control characters\n")
+IN_UTF8 = "quirbel-collect: the collection is in UTF-8, for characters that Windows-1252 does not have\n"
+MARK = b"\xef\xbb\xbf"
 WRITTEN = re.compile(r"quirbel-collect: (\d+) jokes? written to (.*)")
 
 
@@ -48,13 +51,13 @@ def run(*args, env=None, **kwargs):
 
 
 def summary(stderr):
-    """{written, empty, repeated, long, outside, undefined, art, over} from the command's summary."""
+    """{written, empty, repeated, long, art, over, undefined, controls} from the command's summary."""
     text = stderr.decode()
     written = WRITTEN.search(text)
     left = SUMMARY.search(text)
     if not left:
         raise AssertionError(f"no summary in {text!r}")
-    counts = dict(zip(("empty", "repeated", "long", "outside", "undefined", "art", "over"), map(int, left.groups())))
+    counts = dict(zip(("empty", "repeated", "long", "art", "over", "undefined", "controls"), map(int, left.groups())))
     counts["written"] = int(written.group(1)) if written else 0
     return counts
 
@@ -95,38 +98,44 @@ def records(text):
     return found
 
 
+def is_letter(c):
+    """Unicode's letters, their marks and decimal digits, in any script."""
+    category = unicodedata.category(c)
+    return category[0] in "LM" or category == "Nd"
+
+
 def is_art(joke, lines):
     """Three lines or more, at least 24 characters other than spaces, fewer than half letters or digits."""
     characters = [c for c in joke if c != " "]
-    letters = sum(1 for c in characters if c.isalpha() or c in "0123456789")
+    letters = sum(1 for c in characters if is_letter(c))
     return len(lines) >= 3 and len(characters) >= 24 and 2 * letters < len(characters)
 
 
+def is_control(c):
+    return unicodedata.category(c) == "Cc"
+
+
 def joined(lines):
-    text = "".join(c for c in "\n".join(lines) if c in "\t\n" or unicodedata.category(c) != "Cc")
+    text = re.sub(r"\x1b\[[\x20-\x3f]*[\x40-\x7e]?", "", "\n".join(lines))
+    text = "".join(c for c in text if c in "\t\n" or not is_control(c))
     return re.sub(r"[ \t\n]+", " ", text).strip(" ")
 
 
 def expected(files, keep_art=False):
     """The counts, and the jokes written in order, as the manual page describes the command."""
-    counts = dict(written=0, empty=0, repeated=0, long=0, outside=0, undefined=0, art=0, over=0)
+    counts = dict(written=0, empty=0, repeated=0, long=0, art=0, over=0, undefined=0, controls=0)
     kept, jokes, left_out = set(), [], []
     for path in files:
         for lines in records(decoded(path)):
             joke = joined(lines)
             if not joke:
-                counts["empty"] += 1
+                held_controls = any(is_control(c) and c not in "\t\r" for c in "".join(lines))
+                counts["controls" if held_controls else "empty"] += 1
                 continue
             if re.search("[\udc80-\udcff]", joke):
                 counts["undefined"] += 1
                 continue
-            try:
-                stored = joke.encode("cp1252")
-            except UnicodeEncodeError:
-                counts["outside"] += 1
-                left_out.append(joke)
-                continue
-            if stored in kept:
+            if joke in kept:
                 counts["repeated"] += 1
             elif not keep_art and is_art(joke, lines):
                 counts["art"] += 1
@@ -134,14 +143,33 @@ def expected(files, keep_art=False):
             elif len(kept) >= LIMIT:
                 counts["over"] += 1
             else:
-                kept.add(stored)
+                kept.add(joke)
                 jokes.append((joke, lines))
     counts["written"] = len(jokes)
     return counts, jokes, left_out
 
 
+def fits_windows_1252(jokes):
+    try:
+        for joke, _ in jokes:
+            joke.encode("cp1252")
+    except UnicodeEncodeError:
+        return False
+    return True
+
+
 def collection_bytes(jokes):
-    return b"".join(b'"' + joke.encode("cp1252").replace(b'"', b"\x7f") + b'"\r\n' for joke, _ in jokes)
+    """Windows-1252 when every joke fits it, else UTF-8 after its mark."""
+    encoding, mark = ("cp1252", b"") if fits_windows_1252(jokes) else ("utf-8", MARK)
+    return mark + b"".join(b'"' + joke.encode(encoding).replace(b'"', b"\x7f") + b'"\r\n' for joke, _ in jokes)
+
+
+def package_files(*packages):
+    """The fortune files that Debian's packages put down, as dpkg lists them."""
+    listed = subprocess.run(["dpkg-query", "-L", *packages], stdout=subprocess.PIPE, text=True, check=True).stdout
+    return sorted(Path(line) for line in listed.splitlines()
+                  if line.startswith(f"{FORTUNES}/") and not line.endswith((".dat", ".u8"))
+                  and Path(line).is_file() and not Path(line).is_symlink())
 
 
 def need_package(path, package):
@@ -166,11 +194,11 @@ def a_phrase(joke, collection_lower, rng):
 class CollectionShownTest(harness.QuirbelTestCase):
     """The collection that quirbel-collect writes from Debian's packages, shown by Quirbel."""
 
-    def collect_and_check(self, folder, *options):
+    def collect_and_check(self, files, *options):
         out = self.make_dir("collected") / "quirbl.dat"
-        result = run("-o", out, *options, folder)
+        result = run("-o", out, *options, *files)
         self.assertEqual(result.returncode, 0, result.stderr)
-        counts, jokes, _ = expected(fortune_files(folder), keep_art="--keep-art" in options)
+        counts, jokes, _ = expected(files, keep_art="--keep-art" in options)
         self.assertEqual(summary(result.stderr), counts, result.stderr)
         self.assertIn(f"written to {out}\n", result.stderr.decode())
         data = out.read_bytes()
@@ -207,8 +235,10 @@ class CollectionShownTest(harness.QuirbelTestCase):
     def test_english_packages_counted_and_a_fortune_found_joined(self):
         need_package(FORTUNES / "fortunes", "fortunes-min")
         need_package(FORTUNES / "cookie", "fortunes")
-        data, jokes = self.collect_and_check(FORTUNES)
+        # The English packages' files alone: other languages' packages put some beside them.
+        data, jokes = self.collect_and_check(package_files("fortunes-min", "fortunes"))
         self.assertGreater(len(jokes), 10000)
+        self.assertFalse(data.startswith(MARK))
         # The package's file of pictures is nearly all left out.
         _, pictures, _ = expected([FORTUNES / "ascii-art"])
         _, kept_pictures, _ = expected([FORTUNES / "ascii-art"], keep_art=True)
@@ -216,11 +246,13 @@ class CollectionShownTest(harness.QuirbelTestCase):
         # A fortune of several lines, so that the joining shows.
         self.find_and_copy(data, jokes, lambda joke, lines: len(lines) >= 3)
 
-    def test_german_package_keeps_its_umlauts(self):
+    def test_german_jokes_keep_their_umlauts_in_windows_1252(self):
         need_package(FORTUNES / "de", "fortunes-de")
-        data, jokes = self.collect_and_check(FORTUNES / "de")
+        # The README's two files, whose jokes all fit Windows-1252.
+        data, jokes = self.collect_and_check([FORTUNES / "de" / "witze", FORTUNES / "de" / "unfug"])
+        self.assertFalse(data.startswith(MARK))
         umlauts = [joke for joke, _ in jokes if re.search("[äöüÄÖÜß]", joke)]
-        self.assertGreater(len(umlauts), 1000)
+        self.assertGreater(len(umlauts), 100)
         for byte in "äöüÄÖÜß".encode("cp1252"):
             self.assertIn(bytes([byte]), data)
         self.find_and_copy(data, jokes, lambda joke, lines: re.search("[äöüß]", joke))
@@ -235,19 +267,36 @@ class CollectTest(unittest.TestCase):
         self.scratch = Path(tempfile.mkdtemp(prefix="quirbel-collect-"))
         self.addCleanup(shutil.rmtree, self.scratch, ignore_errors=True)
 
-    def test_russian_package_leaves_out_every_joke_with_cyrillic(self):
-        need_package(FORTUNES / "ru", "fortunes-ru")
-        out = self.scratch / "ru.dat"
-        result = run("-o", out, FORTUNES / "ru")
+    def collect_package(self, folder, package):
+        """The whole package's folder, counted and written as the manual says; gives the jokes."""
+        need_package(folder, package)
+        out = self.scratch / "out.dat"
+        result = run("-o", out, folder)
         self.assertEqual(result.returncode, 0, result.stderr)
-        counts, jokes, left_out = expected(fortune_files(FORTUNES / "ru"))
+        counts, jokes, _ = expected(fortune_files(folder))
         self.assertEqual(summary(result.stderr), counts, result.stderr)
-        cyrillic = re.compile("[\u0400-\u04ff]")
-        self.assertGreater(sum(1 for joke in left_out if cyrillic.search(joke)), 10000)
-        # The few written wholly in Latin letters stay, and nothing of the Cyrillic ones does.
-        self.assertTrue(0 < len(jokes) < 100, len(jokes))
-        self.assertFalse(any(cyrillic.search(joke) for joke, _ in jokes))
         self.assertEqual(out.read_bytes(), collection_bytes(jokes))
+        self.assertIn(IN_UTF8, result.stderr.decode())
+        return counts, jokes
+
+    def test_russian_package_kept_whole_in_utf8(self):
+        counts, jokes = self.collect_package(FORTUNES / "ru", "fortunes-ru")
+        cyrillic = re.compile("[\u0400-\u04ff]")
+        self.assertGreater(sum(1 for joke, _ in jokes if cyrillic.search(joke)), 19000)
+        self.assertEqual((counts["art"], counts["undefined"], counts["controls"]), (0, 0, 0))
+
+    def test_german_package_in_utf8_for_its_one_joke_outside_windows_1252(self):
+        _, jokes = self.collect_package(FORTUNES / "de", "fortunes-de")
+        outside = [joke for joke, _ in jokes if not fits_windows_1252([(joke, None)])]
+        self.assertEqual(len(outside), 1, outside)
+        self.assertIn("\u2015", outside[0])
+
+    def test_a_turn_into_utf8_on_standard_output(self):
+        source = "caf\u00e9\n%\n\u0416\u0443\u043a\n%\ncaf\u00e9\n".encode()
+        result = run("-o", "-", "-", input=source)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout, MARK + '"caf\u00e9"\r\n"\u0416\u0443\u043a"\r\n'.encode())
+        self.assertIn(IN_UTF8, result.stderr.decode())
 
     def test_pictures_left_out_and_counted_unless_kept(self):
         need_package(FORTUNES / "ascii-art", "fortunes")
@@ -275,7 +324,7 @@ class CollectTest(unittest.TestCase):
         collection = data_home / "quirbel" / "quirbl.dat"
         self.assertEqual(collection.read_bytes(),
                          b'"caf\xe9 au lait"\r\n"na\xefve \x7fquote\x7f"\r\n"He said \x93hello\x94 \x96 and paid \x805."\r\n')
-        self.assertEqual(summary(result.stderr), dict(written=3, empty=1, repeated=0, long=0, outside=0, undefined=1,
+        self.assertEqual(summary(result.stderr), dict(written=3, empty=1, repeated=0, long=0, undefined=1, controls=0,
                                                       art=0, over=0))
         self.assertEqual(sorted(os.listdir(collection.parent)), ["quirbl.dat"])
 
@@ -303,7 +352,7 @@ class CollectTest(unittest.TestCase):
         source.unlink()
         self.assertEqual(proc.returncode, 0, stderr)
         self.assertEqual(summary(stderr), dict(written=distinct, empty=0, repeated=distinct * 1023, long=0,
-                                               outside=0, undefined=0, art=0, over=0))
+                                               art=0, over=0, undefined=0, controls=0))
         self.assertLess(usage.ru_maxrss, 64 * 1024, "peak resident memory in KiB")
 
     def test_a_failed_write_leaves_the_collection_exactly_as_it_was(self):
