@@ -37,6 +37,8 @@ STORED_QUOTE = b"\x7f"
 
 # Every English keyword of the censorship categories, in capitals, each once.
 KEYWORDS = list(dict.fromkeys(w for words in censor_words.english().values() for w in words))
+# And those of the other languages, which no word holds either: the jokes stay shown in every locale.
+LANGUAGE_KEYWORDS = [w for table in censor_words.languages().values() for words in table.values() for w in words]
 
 # Words that hold no keyword and no letter j, q, x or z, so that a search for a text
 # such as "jazz quiz" finds nothing anywhere in the collection.
@@ -58,7 +60,7 @@ def _check_words():
     for word in WORDS:
         for bad in ("J", "Q", "X", "Z"):
             assert bad not in word.upper(), word
-        for keyword in KEYWORDS:
+        for keyword in KEYWORDS + LANGUAGE_KEYWORDS:
             assert keyword not in word.upper(), (word, keyword)
 
 
