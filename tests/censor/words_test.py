@@ -27,20 +27,24 @@ ENGLISH = {
 # Everyday words that name no topic, and the short words a careless stem is found in.
 EVERYDAY = {
     "de": ["nun", "sicher", "Dauer", "Herbst", "Frage", "Oma", "Europa", "Roman", "Protestanten",
-           "schwül", "Arbeit", "Strategie", "Diplomat"],
+           "schwül", "Arbeit", "Strategie", "Diplomat", "mitunter", "Weltuntergang",
+           "Schimmel", "kennengelernt", "Stengel", "Trabbi"],
     "es": ["oscura", "seguro", "adiós", "diamante", "computadora", "disputa", "papá", "ella", "estrella",
            "curar", "señal", "ventana", "invierno"],
     "fr": ["manger", "étrange", "change", "logiciel", "officiel", "enfermer", "dispute", "mariage",
            "espère", "opère", "patrimoine", "moineau", "pédale"],
     "it": ["interprete", "pretesa", "medicina", "papà", "radio", "studio", "odio", "quadro",
-           "diamante", "possesso"],
+           "diamante", "diamanti"],
     "pt": ["enviado", "aliviado", "papai", "adeus", "computador", "disputa", "ladrar", "país",
            "paixão", "laranja"],
     "pl": ["karabin", "niebieski", "niebezpieczny", "obciążenie", "spanie", "Hiszpania", "panika",
-           "maszyna", "ojczyzna"],
-    "cs": ["nebezpečí", "svatba", "orchestr", "může", "karabina", "pekař"],
+           "maszyna", "ojczyzna", "Wojciech",
+           "oskarżony", "wyposażony", "ułożoną"],
+    "cs": ["nebezpečí", "svatba", "orchestr", "může", "karabina", "pekař", "kontrolních", "založena",
+           "dosaženo", "jemuž", "bystrých", "elektrotechnická", "vrazil"],
     "ru": ["разговора", "ворота", "говорит", "обратно", "район", "движение", "понимать", "попал",
-           "край", "богатый", "занимать", "ладу"],
+           "край", "богатый", "занимать", "ладу", "Суворов",
+           "разговоры", "переговоры", "Сергей", "адыгейская", "авантюрист", "сложена"],
 }
 
 
