@@ -11,7 +11,8 @@ The filter is modelled as the program runs it: a joke that fits Windows-1252 is 
 that set's capitals (letters without a capital there, such as "ß", stay), with the keywords
 that fit it; any other joke as a UTF-8 collection will hold it, in Unicode's capitals with
 every keyword. The jokes are the fortune files' entries (split at the lines holding "%"),
-all of them: a collection takes fewer (too long, art).
+each as a collection's record holds it, all of them: a collection takes fewer (too long,
+art, repeats).
 
     bench/language_words.py [LANGUAGE...]     # prints Markdown tables
 """
@@ -164,8 +165,11 @@ def jokes(place):
         if b"\0" in data:
             continue
         text = data.decode("utf-8", errors="replace")
-        for joke in re.split(r"(?m)^%[ \t]*\r?\n", text.replace("\r\n", "\n")):
-            joke = unicodedata.normalize("NFC", joke.strip("\n"))
+        for joke in re.split(r"(?m)^%[ \t]*\n", text.replace("\r\n", "\n")):
+            # As a collection's record holds it: the lines joined by one space, runs of spaces
+            # and tabs made one, control characters dropped.
+            joke = re.sub(r"[ \t]+", " ", " ".join(joke.strip("\n").split("\n")))
+            joke = "".join(ch for ch in unicodedata.normalize("NFC", joke) if unicodedata.category(ch) != "Cc")
             if joke.strip():
                 found.append(joke)
     return found
@@ -189,10 +193,11 @@ def ansi_upper(text):
 
 
 def censored(joke, words):
+    """Whether the filter hides the joke: it looks at the text with a space before it."""
     if fits_windows_1252(joke):
-        upper = ansi_upper(joke)
+        upper = " " + ansi_upper(joke)
         return any(w in upper for w in words if fits_windows_1252(w))
-    upper = joke.upper()
+    upper = " " + joke.upper()
     return any(w in upper for w in words)
 
 

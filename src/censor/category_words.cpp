@@ -3,8 +3,9 @@
 // it does not turn up inside everyday words: the test is a plain substring one, in
 // capitals, without word boundaries. Where a short word would ("PAPA" is also "dad", "ANGE"
 // is in "MANGER"), the keyword carries the word before it ("EL PAPA", "UN ANGE") or a space
-// for the start of a word (" OJC": "WOJCIECH"; " ГЕЙ": "СЕРГЕЙ"), which misses the word at
-// the start of a line; or the word is left out.
+// for the start of a word (" HIMMEL": "SCHIMMEL"; " OJC": "WOJCIECH"; " ГЕЙ": "СЕРГЕЙ"),
+// which the filter also finds at the text's start (a record joins a joke's lines by
+// spaces); or the word is left out.
 #include "censor/category_words.h"
 
 namespace censor {
@@ -53,10 +54,8 @@ const std::vector<LanguageWords>& Table() {
              {kLawyer, {"ANWALT", "ANWÄLT", "JURIST", "ADVOKAT"}},
              {kMale, {"MANN", "MÄNN", "SOHN", "SÖHNE", "VATER", "VÄTER", "BRUDER", "BRÜDER", "ONKEL", "KERL", "KNABE"}},
              {kReligion,
-              {"PAPST", "PÄPST", "PRIESTER", "PFARRER", "PASTOR", "MÖNCH", "NONNE", "BISCHOF", "HEILIGE", "EIN ENGEL",
-               "DER ENGEL", "DIE ENGEL", "DEN ENGEL", "ENGELCHEN", "SCHUTZENGEL", "ERZENGEL", "RABBINER", "DER RABBI",
-               "EIN RABBI", "DEM RABBI", "DEN RABBI", "IM HIMMEL", "DEN HIMMEL", "HIMMELREICH", "HIMMELSTOR",
-               "HIMMELSPFORTE", "HÖLLE", "TEUFEL"}},
+              {"PAPST", "PÄPST", "PRIESTER", "PFARRER", "PASTOR", "MÖNCH", "NONNE", "BISCHOF", "HEILIGE", " ENGEL",
+               "SCHUTZENGEL", "ERZENGEL", " RABBI", " HIMMEL", "HÖLLE", "TEUFEL"}},
          }},
         {"es",
          {

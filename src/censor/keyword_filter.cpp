@@ -55,7 +55,9 @@ void JokeText_Change() {
     for (const CensorCategory& c : CensorCategories()) {
         if (c.keywords.empty() || !platform::Checked(c.item)) continue;
         if (!capitalised) {
-            upper = platform::AnsiUpper(platform::Text(Control::JokeText));
+            // With a space before it: a keyword's leading space, which stands for a word's
+            // start, also matches at the text's start. No keyword without one can match it.
+            upper = " " + platform::AnsiUpper(platform::Text(Control::JokeText));
             languages = KeywordLanguagesOfUser();
             capitalised = true;
         }

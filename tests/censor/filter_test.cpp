@@ -124,6 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         // "ANGE" alone would hide every text that eats ("MANGER"); the words keep to the angel.
         LanguageCase{"FrenchEatingIsNoAngel", {{"LANG", "fr_FR.UTF-8"}}, Item::CensorReleigious,
                      "Il faut manger.", false},
+        // A space marks a word's start: " HIMMEL" is heaven, and the mould of "Schimmel" is not.
+        LanguageCase{"GermanHeaven", kGerman, Item::CensorReleigious, "Er kam in den Himmel.", true},
+        LanguageCase{"GermanHeavenFirst", kGerman, Item::CensorReleigious, "Himmelblau war der Tag.", true},
+        LanguageCase{"GermanMouldIsNoHeaven", kGerman, Item::CensorReleigious, "Ein Schimmel im Keller.", false},
         LanguageCase{"FrenchAngel", {{"LANG", "fr_FR.UTF-8"}}, Item::CensorReleigious, "C'est un ange.", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
