@@ -32,17 +32,21 @@ std::vector<std::string_view> KeywordLanguagesOfUser() {
     return chosen;
 }
 
-// A keyword (UTF-8) in the character set of the display's text, Windows-1252: nothing when
-// one of its letters has no place there, and such a keyword cannot match. The English ones
-// are ASCII and stay as they are.
+// A keyword of another language (UTF-8) in the character set of the display's text,
+// Windows-1252: nothing when one of its letters has no place there, and such a keyword
+// cannot match. (The English ones are ASCII, the same in both.)
 std::optional<std::string> InTextsSet(std::string_view keyword) { return platform::AnsiFromUtf8(keyword); }
 
 bool HoldsAny(const std::string& upper, const std::vector<std::string_view>& keywords) {
-    for (std::string_view keyword : keywords) {
+    return std::any_of(keywords.begin(), keywords.end(),
+                       [&](std::string_view keyword) { return upper.find(keyword) != std::string::npos; });
+}
+
+bool HoldsAnyOfLanguage(const std::string& upper, const std::vector<std::string_view>& keywords) {
+    return std::any_of(keywords.begin(), keywords.end(), [&](std::string_view keyword) {
         const std::optional<std::string> encoded = InTextsSet(keyword);
-        if (encoded && upper.find(*encoded) != std::string::npos) return true;
-    }
-    return false;
+        return encoded && upper.find(*encoded) != std::string::npos;
+    });
 }
 
 }  // namespace
@@ -63,7 +67,7 @@ void JokeText_Change() {
         }
         bool found = HoldsAny(upper, c.keywords);
         for (size_t i = 0; !found && i < languages.size(); ++i)
-            found = HoldsAny(upper, LanguageKeywords(c.bit, languages[i]));
+            found = HoldsAnyOfLanguage(upper, LanguageKeywords(c.bit, languages[i]));
         if (found) {
             // This runs the filter once more, nested, on "CENSORED", which holds no
             // keyword; nothing is left for this run to find after it either.
