@@ -26,15 +26,15 @@ import unicodedata
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools"))
 import censor_words  # noqa: E402
 
-# The Debian package and the folder of each language's fortunes.
+# The name, the Debian package and the place of each language's fortunes.
 SOURCES = {
-    "de": ("fortunes-de", "/usr/share/games/fortunes/de"),
-    "es": ("fortunes-es", "/usr/share/games/fortunes/es"),
-    "it": ("fortunes-it", "/usr/share/games/fortunes/it"),
-    "pt": ("fortunes-br", "/usr/share/games/fortunes/brasil"),
-    "pl": ("fortunes-pl", "/usr/share/games/fortunes/pl"),
-    "cs": ("fortunes-cs", "/usr/share/games/fortunes/cs"),
-    "ru": ("fortunes-ru", "/usr/share/games/fortunes/ru"),
+    "de": ("German", "fortunes-de", "/usr/share/games/fortunes/de"),
+    "es": ("Spanish", "fortunes-es", "/usr/share/games/fortunes/es"),
+    "it": ("Italian", "fortunes-it", "/usr/share/games/fortunes/it"),
+    "pt": ("Brazilian Portuguese", "fortunes-br", "/usr/share/games/fortunes/brasil"),
+    "pl": ("Polish", "fortunes-pl", "/usr/share/games/fortunes/pl"),
+    "cs": ("Czech", "fortunes-cs", "/usr/share/games/fortunes/cs"),
+    "ru": ("Russian", "fortunes-ru", "/usr/share/games/fortunes/ru"),
 }
 
 # The words that name each topic, as a reader would count them.
@@ -207,12 +207,12 @@ def installed_version(package):
 
 
 def table(language):
-    package, folder = SOURCES[language]
+    name, package, folder = SOURCES[language]
     all_jokes = jokes(folder)
     outside = sum(not fits_windows_1252(j) for j in all_jokes)
     english = censor_words.english()
     theirs = censor_words.languages()[language]
-    print(f"### {language}: {package} {installed_version(package)}, {len(all_jokes):,} jokes"
+    print(f"### {name} ({language}): {package} {installed_version(package)}, {len(all_jokes):,} jokes"
           f" ({outside:,} of them outside Windows-1252)\n")
     print("| topic | jokes naming it | of those censored before | after | all censored before | after |")
     print("|---|---:|---:|---:|---:|---:|")
