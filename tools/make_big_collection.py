@@ -60,8 +60,8 @@ def _check_words():
     for word in WORDS:
         for bad in ("J", "Q", "X", "Z"):
             assert bad not in word.upper(), word
-        for keyword in KEYWORDS + LANGUAGE_KEYWORDS:
-            assert keyword not in word.upper(), (word, keyword)
+        for keyword in KEYWORDS + LANGUAGE_KEYWORDS:  # some begin with a space: a word's start
+            assert keyword not in " " + word.upper(), (word, keyword)
 
 
 def _joke(rng, length):
