@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -123,9 +124,11 @@ void NewJokeFigure(benchmark::State& state, const std::string& dir) {
     CheckShown(state);
 }
 
-// The filter on joke 1 of the collection, which holds no keyword: every one is tried.
-void FilterFigure(benchmark::State& state, const std::string& dir) {
+// The filter on joke 1 of the collection, which holds no keyword: every one is tried, in
+// the locale the variables give (none: the C locale, the English keywords alone).
+void FilterInLocale(benchmark::State& state, const std::string& dir, const std::map<std::string, std::string>& locale) {
     if (!Prepare(state, dir)) return;
+    if (!locale.empty()) platform::headless::SetEnvironment(locale);
     jokes::CurrentJoke = 1;
     jokes::LoadJoke();
     if (Shown() == "CENSORED") {
@@ -135,6 +138,12 @@ void FilterFigure(benchmark::State& state, const std::string& dir) {
     for (auto _ : state) censor::JokeText_Change();
     if (Shown() == "CENSORED") state.SkipWithError("the filter hid the joke");
     state.counters["bytes"] = static_cast<double>(Shown().size());
+}
+
+void FilterFigure(benchmark::State& state, const std::string& dir) { FilterInLocale(state, dir, {}); }
+// Under a German locale the German words are tried after the English ones.
+void FilterGermanFigure(benchmark::State& state, const std::string& dir) {
+    FilterInLocale(state, dir, {{"LANG", "de_DE.UTF-8"}});
 }
 
 // The yardstick of the filter: memmem for each keyword of every category over the same
@@ -216,7 +225,7 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Figure> figures[] = {
         {"CountJokes", CountJokesFigure}, {"LoadLastJoke", LoadLastJokeFigure}, {"FindNoHit", FindNoHitFigure},
         {"OnePass", OnePassFigure},
-        {"Filter", FilterFigure},         {"MemmemKeywords", MemmemFigure},
+        {"Filter", FilterFigure},         {"FilterGerman", FilterGermanFigure}, {"MemmemKeywords", MemmemFigure},
     };
     for (const std::string& dir : dirs) {
         const std::string label = "/" + BaseName(dir);

@@ -507,6 +507,9 @@ def table(inp, whole, start, rss, size, collect=None, speed=None, idle=None, des
     pair(f"Filter, one {JOKE_LENGTH}-byte joke, all categories", inp["Filter/big"], "memmem × 44 keywords",
          inp["MemmemKeywords/big"], None, fmt=us)
     rows[-1][5] = "n/a"
+    pair(f"Filter, one {JOKE_LENGTH}-byte joke, all categories, LANG=de_DE.UTF-8", inp["FilterGerman/big"],
+         "the same under C", inp["Filter/big"], None, fmt=us)
+    rows[-1][5] = "n/a"
     if start:
         for name, label in (("big", f"{BIG_COUNT:,} jokes"), ("one", "1 joke")):
             rows.append([f"Start-up to mapped window, {label}", ms(start[name]), "minimal Qt window",

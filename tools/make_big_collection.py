@@ -27,17 +27,18 @@ import argparse
 import random
 import sys
 
+try:
+    from . import censor_words
+except ImportError:  # run as a script, or imported from tools/
+    import censor_words
+
 MAX_COUNT = 32768
 STORED_QUOTE = b"\x7f"
 
-# Every keyword of the censorship categories, in capitals.
-KEYWORDS = [
-    "BLONDE", "CRIMINAL", "THIEF", "DOCTOR", "PHYSICIAN", "ENGINEER", "FARMER",
-    "SHE", "HER", "WOMAN", "WOMEN", "FEMALE", "WHORE", "PROSTITUT", "WIFE", "GIRL", "DAUGHTER",
-    "SEX", "MAKE LOVE", "SCREWING HER", "PREGNANT",
-    "GAY", "FAIRY", "FRUIT", "LAWYER", "ATTORNEY", "MALE", "MAN", "MEN", "HIS", "SON", "BOY",
-    "POPE", "PRIEST", "MINISTER", "SAINT", "ANGEL", "NUN", "RABI", "HEAVEN", "HELL",
-]
+# Every English keyword of the censorship categories, in capitals, each once.
+KEYWORDS = list(dict.fromkeys(w for words in censor_words.english().values() for w in words))
+# And those of the other languages, which no word holds either: the jokes stay shown in every locale.
+LANGUAGE_KEYWORDS = [w for table in censor_words.languages().values() for words in table.values() for w in words]
 
 # Words that hold no keyword and no letter j, q, x or z, so that a search for a text
 # such as "jazz quiz" finds nothing anywhere in the collection.
@@ -59,8 +60,8 @@ def _check_words():
     for word in WORDS:
         for bad in ("J", "Q", "X", "Z"):
             assert bad not in word.upper(), word
-        for keyword in KEYWORDS:
-            assert keyword not in word.upper(), (word, keyword)
+        for keyword in KEYWORDS + LANGUAGE_KEYWORDS:  # some begin with a space: a word's start
+            assert keyword not in " " + word.upper(), (word, keyword)
 
 
 def _joke(rng, length):

@@ -20,6 +20,11 @@ import os
 import re
 import sys
 
+try:
+    from . import censor_words
+except ImportError:  # run as a script
+    import censor_words
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCES = os.path.join(ROOT, "tools", "jokes", "*.txt")
 OUTPUT = os.path.join(ROOT, "data", "quirbl.dat")
@@ -29,23 +34,8 @@ ENCODING = "cp1252"
 MAX_LENGTH = 600   # the most a joke may hold, about a screenful
 MIN_JOKES = 500
 
-# Censorship categories and their keywords, matched as case-insensitive substrings.
-CATEGORIES = {
-    "Blonde": ["BLONDE"],
-    "Criminal": ["CRIMINAL", "THIEF"],
-    "Doctor": ["DOCTOR", "PHYSICIAN"],
-    "Engineer": ["ENGINEER"],
-    "Farmer": ["FARMER"],
-    "Female": ["SHE", "HER", "WOMAN", "WOMEN", "FEMALE", "WHORE", "PROSTITUT", "WIFE",
-               "GIRL", "DAUGHTER"],
-    "Heterosexual": ["SEX", "WHORE", "MAKE LOVE", "PROSTITUT", "SCREWING HER", "PREGNANT",
-                     "WIFE"],
-    "Homosexual": ["GAY", "FAIRY", "FRUIT"],
-    "Lawyer": ["LAWYER", "ATTORNEY"],
-    "Male": ["MALE", "MAN", "MEN", "HIS", "SON", "BOY"],
-    "Religion": ["POPE", "PRIEST", "MINISTER", "SAINT", "ANGEL", "NUN", "RABI", "HEAVEN",
-                 "HELL"],
-}
+# Censorship categories and their English keywords, matched as case-insensitive substrings.
+CATEGORIES = censor_words.english()
 
 
 def read_jokes():

@@ -172,6 +172,10 @@ void DoEvents();
 std::string ExecutableDir();
 // The value of an environment variable of the program; "" when it is not set.
 std::string EnvironmentValue(const std::string& name);
+// The languages the user reads, the most wanted first, as the locale's variables name them
+// (LANGUAGE, a list split by ":", or else the first set of LC_ALL, LC_MESSAGES and LANG):
+// tags such as "de-DE" or "pt-BR", perhaps with more forms of each; "C" alone for the C locale.
+std::vector<std::string> UserLanguages();
 // Ends the program at once: no event runs after it, nothing is written.
 [[noreturn]] void EndProgram(int exitCode = 0);
 

@@ -1,11 +1,16 @@
-"""Censorship as a user meets it: the first-run warning, the stored categories, and a
-category switched from the keyboard."""
+"""Censorship as a user meets it: the first-run warning, the stored categories, a
+category switched from the keyboard, and the words of the user's language."""
 
 import harness
 from harness import MAIN_TITLE
 
 LAWYER_JOKE = "My lawyer charges by the hour, so he tells very long jokes."
 PLAIN_JOKE = "A clock on the wall kept perfect time until somebody looked at it."
+# Jokes naming a lawyer ("Anwälte") and a doctor ("médico") in their own languages only.
+GERMAN_JOKE = "Zwei Anwälte streiten. Gewinnen tut nur die Rechnung."
+SPANISH_JOKE = "El médico dijo: tranquilo, no es grave. Todavía."
+# No variable of the user's own locale comes through to the program.
+NO_LOCALE = {"LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}
 
 
 class CensorshipTest(harness.QuirbelTestCase):
@@ -54,6 +59,22 @@ class CensorshipTest(harness.QuirbelTestCase):
         harness.wait_for(lambda: (folder / "censor.dat").read_bytes() == harness.censor_dat(2), 5, what="censor.dat")
         self.new_joke()
         self.assertEqual(self.copy_joke(), harness.copied(LAWYER_JOKE))
+
+    def test_the_words_of_the_users_language_censor_under_it_alone(self):
+        cases = [  # LANG, the category checked (its bit), the joke, what the display shows
+            ("de_DE.UTF-8", 2048, GERMAN_JOKE, "CENSORED"),
+            ("C", 2048, GERMAN_JOKE, GERMAN_JOKE),
+            ("es_ES.UTF-8", 8, SPANISH_JOKE, "CENSORED"),
+            ("C", 8, SPANISH_JOKE, SPANISH_JOKE),
+            ("de_DE.UTF-8", 8, SPANISH_JOKE, SPANISH_JOKE),
+        ]
+        for lang, bit, joke, shown in cases:
+            with self.subTest(lang=lang, joke=joke):
+                app = self.start(files={"censor.dat": harness.censor_dat(bit), "quirbl.dat": harness.collection(joke)},
+                                 env=dict(NO_LOCALE, LANG=lang))
+                self.x.wait_window(MAIN_TITLE)
+                self.assertEqual(self.copy_joke(), harness.copied(shown))
+                self.exit(app)
 
 
 if __name__ == "__main__":

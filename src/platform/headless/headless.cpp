@@ -231,6 +231,29 @@ std::string EnvironmentValue(const std::string& name) {
     return found == HeadlessState().environment.end() ? "" : found->second;
 }
 
+// The tags the locale's variables name, each once, in their order: "de_DE.UTF-8" is "de-DE".
+// (Qt adds more forms of each, such as "de-Latn-DE" and "de"; the program looks at the
+// language alone.)
+std::vector<std::string> UserLanguages() {
+    std::string names = EnvironmentValue("LANGUAGE");
+    if (names.empty())
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            if (names = EnvironmentValue(variable); !names.empty()) break;
+    std::vector<std::string> tags;
+    size_t start = 0;
+    while (start <= names.size()) {
+        size_t end = std::min(names.find(':', start), names.size());
+        std::string tag = names.substr(start, end - start);
+        tag = tag.substr(0, tag.find_first_of(".@"));
+        std::replace(tag.begin(), tag.end(), '_', '-');
+        if (tag == "POSIX") tag = "C";
+        if (!tag.empty() && std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(tag);
+        start = end + 1;
+    }
+    if (tags.empty()) tags.push_back("C");
+    return tags;
+}
+
 void EndProgram(int exitCode) {
     HeadlessState().ended = true;
     HeadlessState().exitCode = exitCode;

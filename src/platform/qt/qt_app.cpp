@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 
 #include <sys/stat.h>
 
@@ -121,6 +122,12 @@ std::string ExecutableDir() { return QCoreApplication::applicationDirPath().toSt
 std::string EnvironmentValue(const std::string& name) {
     const char* value = std::getenv(name.c_str());
     return value ? value : "";
+}
+
+std::vector<std::string> UserLanguages() {
+    std::vector<std::string> tags;
+    for (const QString& tag : QLocale::system().uiLanguages()) tags.push_back(tag.toStdString());
+    return tags;
 }
 
 void EndProgram(int exitCode) {
