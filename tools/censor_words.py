@@ -16,8 +16,8 @@ CATEGORIES_SOURCE = os.path.join(ROOT, "src", "censor", "categories.cpp")
 WORDS_SOURCE = os.path.join(ROOT, "src", "censor", "category_words.cpp")
 
 _STRING = re.compile(r'"([^"\\]*)"')
-# {Item::CensorBlondes, "&Blonde", 2, {"BLONDE"}},
-_CATEGORY = re.compile(r'\{Item::\w+, "([^"]*)", (\d+),\s*\{([^}]*)\}\}')
+# {Item::CensorBlondes, platform::TextMark("&Blonde"), 2, {"BLONDE"}},
+_CATEGORY = re.compile(r'\{Item::\w+, platform::TextMark\("([^"]*)"\), (\d+),\s*\{([^}]*)\}\}')
 # constexpr int32_t kBlonde = 2;
 _CONSTANT = re.compile(r"constexpr int32_t (k\w+) = (\d+);")
 # {"de",   and   {kBlonde, {"BLOND"}},

@@ -68,13 +68,22 @@ class CensorshipTest(harness.QuirbelTestCase):
             ("C", 8, SPANISH_JOKE, SPANISH_JOKE),
             ("de_DE.UTF-8", 8, SPANISH_JOKE, SPANISH_JOKE),
         ]
+        # The window speaks the same language: its title, and the keys of Edit (Copy Joke is its
+        # first item) and of File > Exit, as the translations give them.
+        window = {"de_DE.UTF-8": ("Quirbel des Tages", "alt+b", ("alt+d", "b")),
+                  "es_ES.UTF-8": ("El Quirbel de hoy", "alt+e", ("alt+a", "s")),
+                  "C": (MAIN_TITLE, "alt+e", ("alt+f", "x"))}
         for lang, bit, joke, shown in cases:
             with self.subTest(lang=lang, joke=joke):
+                title, edit, exit_keys = window[lang]
                 app = self.start(files={"censor.dat": harness.censor_dat(bit), "quirbl.dat": harness.collection(joke)},
                                  env=dict(NO_LOCALE, LANG=lang))
-                self.x.wait_window(MAIN_TITLE)
-                self.assertEqual(self.copy_joke(), harness.copied(shown))
-                self.exit(app)
+                self.x.wait_window(title)
+                self.x.clear_clipboard()
+                self.x.key(edit, "Return")
+                self.assertEqual(harness.wait_for(self.x.clipboard, 10, what="the copied joke"), harness.copied(shown))
+                self.x.key(*exit_keys)
+                self.assertEqual(app.wait_exit(), 0, app.log())
 
 
 if __name__ == "__main__":
