@@ -1,26 +1,37 @@
 // The keyword filter: run on every change of the display's text. A plain substring
-// test, in capitals, of each checked category's keywords; no word boundaries.
+// test, in capitals, of each checked category's keywords; no word boundaries. The keywords
+// are UTF-8 capitals: a UTF-8 joke is capitalised by Unicode's simple capitals, an ANSI one
+// in its own set, and there a keyword the set cannot hold matches nothing.
+#include <optional>
 #include <string>
 
 #include "censor/categories.h"
 #include "censor/censor.h"
 #include "platform/ansi.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 
 namespace censor {
 
 void JokeText_Change() {
     using platform::Control;
+    const bool utf8 = platform::JokeEncoding == platform::TextEncoding::Utf8;
     std::string upper;
     bool capitalised = false;
     for (const CensorCategory& c : CensorCategories()) {
         if (c.keywords.empty() || !platform::Checked(c.item)) continue;
         if (!capitalised) {
-            upper = platform::AnsiUpper(platform::Text(Control::JokeText));
+            const std::string& text = platform::Text(Control::JokeText);
+            upper = utf8 ? platform::Utf8Upper(text) : platform::AnsiUpper(text);
             capitalised = true;
         }
         for (std::string_view keyword : c.keywords) {
-            if (upper.find(keyword) != std::string::npos) {
+            std::optional<std::string> ansi;
+            if (!utf8) {
+                ansi = platform::AnsiFromUtf8(keyword);
+                if (!ansi) continue;
+            }
+            if (upper.find(utf8 ? keyword : std::string_view(*ansi)) != std::string::npos) {
                 // This runs the filter once more, nested, on "CENSORED", which holds no
                 // keyword; nothing is left for this run to find after it either.
                 platform::SetText(Control::JokeText, "CENSORED");
