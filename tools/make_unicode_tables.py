@@ -21,7 +21,7 @@ UNICODE = os.environ.get("UNICODE_DATA_DIR", "/usr/share/unicode")
 
 # The names of the break properties in the program (src/platform/unicode_tables.h).
 PROPERTIES = {
-    "CR": "Control", "LF": "Control", "Control": "Control", "Extend": "Extend", "ZWJ": "Zwj",
+    "CR": "Cr", "LF": "Lf", "Control": "Control", "Extend": "Extend", "ZWJ": "Zwj",
     "SpacingMark": "SpacingMark", "Prepend": "Prepend", "Regional_Indicator": "RegionalIndicator",
     "L": "HangulL", "V": "HangulV", "T": "HangulT", "LV": "HangulLV", "LVT": "HangulLVT",
     "Extended_Pictographic": "Pictographic",

@@ -375,7 +375,11 @@ const std::vector<CapitalPair>& Capitals() {
 
 const std::vector<BreakRange>& BreakRanges() {
     static const std::vector<BreakRange> table = {
-        {0x0000, 0x001F, Break::Control},
+        {0x0000, 0x0009, Break::Control},
+        {0x000A, 0x000A, Break::Lf},
+        {0x000B, 0x000C, Break::Control},
+        {0x000D, 0x000D, Break::Cr},
+        {0x000E, 0x001F, Break::Control},
         {0x007F, 0x009F, Break::Control},
         {0x00A9, 0x00A9, Break::Pictographic},
         {0x00AD, 0x00AD, Break::Control},

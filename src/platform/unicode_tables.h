@@ -14,7 +14,7 @@ struct CapitalPair {
 const std::vector<CapitalPair>& Capitals();
 
 enum class Break : unsigned char {
-    Other, Control, Extend, Zwj, SpacingMark, Prepend, RegionalIndicator,
+    Other, Cr, Lf, Control, Extend, Zwj, SpacingMark, Prepend, RegionalIndicator,
     HangulL, HangulV, HangulT, HangulLV, HangulLVT, Pictographic,
 };
 struct BreakRange {

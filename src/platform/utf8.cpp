@@ -11,7 +11,7 @@ namespace {
 using unicode::Break;
 
 Break PropertyOf(char32_t cp) {
-    if (cp < 0x7F) return cp < 0x20 ? Break::Control : Break::Other;
+    if (cp < 0x7F) return cp == '\r' ? Break::Cr : cp == '\n' ? Break::Lf : cp < 0x20 ? Break::Control : Break::Other;
     const auto& ranges = unicode::BreakRanges();
     auto at = std::upper_bound(ranges.begin(), ranges.end(), cp,
                                [](char32_t c, const unicode::BreakRange& r) { return c < r.first; });
@@ -24,7 +24,9 @@ Break PropertyOf(char32_t cp) {
 // pictographicJoin: the cluster so far ends in a pictograph, any extenders, and a joiner;
 // oddRegional: it ends in an odd number of regional indicators.
 bool Joins(Break before, Break after, bool pictographicJoin, bool oddRegional) {
-    if (before == Break::Control || after == Break::Control) return false;
+    if (before == Break::Cr && after == Break::Lf) return true;
+    const auto control = [](Break b) { return b == Break::Control || b == Break::Cr || b == Break::Lf; };
+    if (control(before) || control(after)) return false;
     switch (before) {
         case Break::HangulL:
             if (after == Break::HangulL || after == Break::HangulV || after == Break::HangulLV ||
