@@ -198,14 +198,14 @@ std::vector<std::string> PrintedLines() {
 }
 
 TEST_F(Utf8Collection_, PrintJokeWrapsByTheCharactersAReaderSees) {
-    // "ёжи́к": five characters a reader sees (the accent rides on its letter), ten bytes.
+    // "ёжи́к": four characters a reader sees (the accent rides on its letter), ten bytes.
     const std::string w = "ёжи́к";
     const struct {
         const char* what;
         std::string joke;
         std::vector<std::string> lines;
     } cases[] = {
-        // 17 words, 84 characters: the last space within 72 characters follows the 14th word.
+        // 17 words and 16 spaces, 84 characters: the last space within 72 characters follows the 14th word.
         {"accented Cyrillic, 84 characters",
          w + " " + w + " " + w + " " + w + " " + w + " " + w + " " + w + " " + w + " " + w + " " + w + " " + w + " " +
              w + " " + w + " " + w + " " + w + " " + w + " " + w,

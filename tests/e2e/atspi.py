@@ -30,7 +30,10 @@ def node(acc):
     except NotImplementedError:
         out["key"] = ""
     try:
-        out["text"] = acc.queryText().getText(0, -1)
+        text = acc.queryText()
+        out["text"] = text.getText(0, -1)
+        if text.getNSelections():
+            out["selection"] = list(text.getSelection(0))
     except NotImplementedError:
         pass
     try:
