@@ -83,6 +83,7 @@ def render():
     out = ["// Made by tools/make_unicode_tables.py from Debian's unicode-data; do not edit.",
            f"// Unicode {version()}",
            '#include "platform/unicode_tables.h"', "", "namespace platform::unicode {", "",
+           f'const char* const kVersion = "{version()}";', "",
            "const std::vector<CapitalPair>& Capitals() {",
            "    static const std::vector<CapitalPair> table = {"]
     pairs = capitals()

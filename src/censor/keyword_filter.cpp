@@ -2,6 +2,7 @@
 // test, in capitals, of each checked category's keywords; no word boundaries. The keywords
 // are UTF-8 capitals: a UTF-8 joke is capitalised by Unicode's simple capitals, an ANSI one
 // in its own set, and there a keyword the set cannot hold matches nothing.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -26,12 +27,16 @@ void JokeText_Change() {
             capitalised = true;
         }
         for (std::string_view keyword : c.keywords) {
+            // ASCII is the same in both; any other keyword is put into the ANSI set for an ANSI joke.
             std::optional<std::string> ansi;
-            if (!utf8) {
+            const bool ascii = std::all_of(keyword.begin(), keyword.end(),
+                                           [](char k) { return static_cast<unsigned char>(k) < 0x80; });
+            if (!utf8 && !ascii) {
                 ansi = platform::AnsiFromUtf8(keyword);
                 if (!ansi) continue;
+                keyword = *ansi;
             }
-            if (upper.find(utf8 ? keyword : std::string_view(*ansi)) != std::string::npos) {
+            if (upper.find(keyword) != std::string::npos) {
                 // This runs the filter once more, nested, on "CENSORED", which holds no
                 // keyword; nothing is left for this run to find after it either.
                 platform::SetText(Control::JokeText, "CENSORED");

@@ -4,6 +4,8 @@
 
 namespace platform::unicode {
 
+const char* const kVersion = "15.0.0";
+
 const std::vector<CapitalPair>& Capitals() {
     static const std::vector<CapitalPair> table = {
         {0x0061, 0x0041}, {0x0062, 0x0042}, {0x0063, 0x0043}, {0x0064, 0x0044},

@@ -7,6 +7,9 @@
 
 namespace platform::unicode {
 
+// The version of Unicode the tables are made from, "15.0.0".
+extern const char* const kVersion;
+
 struct CapitalPair {
     char32_t letter, capital;
 };

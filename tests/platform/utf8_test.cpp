@@ -2,6 +2,7 @@
 // sees. The expected values are Unicode's (its character database and its own test file of
 // grapheme clusters), written here.
 #include "platform/utf8.h"
+#include "platform/unicode_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,11 @@ TEST(Utf8Characters, UnicodesGraphemeBreakTest) {
     std::ifstream in("/usr/share/unicode/auxiliary/GraphemeBreakTest.txt");
     if (!in) GTEST_SKIP() << "Unicode's test file is not installed (package unicode-data)";
     std::string line;
+    std::getline(in, line);  // "# GraphemeBreakTest-15.0.0.txt"
+    const std::string version = platform::unicode::kVersion;
+    if (line.find("-" + version + ".txt") == std::string::npos)
+        GTEST_SKIP() << "the test file is another version of Unicode than the program's tables (" << version
+                     << "): " << line;
     int lines = 0;
     while (std::getline(in, line)) {
         line = line.substr(0, line.find('#'));
