@@ -12,9 +12,11 @@
 namespace search {
 namespace {
 
-// Capitals by how often they come in English prose, as in the ANSI search; every other
-// code point (Cyrillic, Greek, Chinese and accented letters among them) counts as rarer.
-constexpr std::u32string_view kCommonFirst = U" ETAOINSHRDLCUMWFGYPB,.VK'-JXQZ";
+// Capitals by how often they come in English prose, as in the ANSI search, then Cyrillic
+// ones by how often they come in Russian; every other code point (Greek, Chinese, accented
+// letters) counts as rarer than all of these.
+constexpr std::u32string_view kCommonFirst =
+    U" ETAOINSHRDLCUMWFGYPB,.VK'-JXQZОЕАИНТСРВЛКМДПУЯЫЬГЗБЧЙХЖШЮЦЩЭФЪЁ";
 
 size_t Rarity(char32_t capital) {
     const size_t at = kCommonFirst.find(capital);

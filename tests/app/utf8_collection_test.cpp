@@ -152,7 +152,9 @@ TEST_F(Utf8Collection_, TheSameTextsInAWindows1252CollectionAreFoundOnlyWhereThe
         const size_t boxes = Boxes().size();
         Find(c.entry);
         EXPECT_EQ(Boxes().size(), boxes + (c.joke == 0 ? 1 : 0));
-        if (c.joke != 0) EXPECT_EQ(search::LastFoundJoke, c.joke);
+        if (c.joke != 0) {
+            EXPECT_EQ(search::LastFoundJoke, c.joke);
+        }
     }
 }
 
