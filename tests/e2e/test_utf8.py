@@ -1,6 +1,6 @@
 """A UTF-8 collection (one that starts with the byte-order mark) as a user meets it, in every
 script: the built program in a real X server, each joke found by a text typed in another case,
-then read as the screen reader reads the display (its text and its selection), copied (the
+then read as the screen reader reads the display (its text and the text selected), copied (the
 clipboard's bytes, read by xclip) and printed (a real CUPS queue's PDF, read by pdftotext).
 The censored joke shows "CENSORED". Every expected text is written here.
 """
@@ -15,17 +15,16 @@ import atspi
 
 MARK = b"\xef\xbb\xbf"
 
-# (script, the joke, what is given to Find, where the found text is selected in characters)
+# (script, the joke, what is given to Find, the text it selects)
 SCRIPTS = [
-    ("Latin with accents", "Crème brûlée à la façon de Noël.", "BRÛLÉE", (6, 6)),
-    ("Cyrillic", "Попадья сказала попу: «Не шути».", "ПОПУ", (16, 4)),
-    ("Greek", "Ο σοφός γέρος γελά.", "ΣΟΦΌΣ", (2, 5)),
-    ("Czech", "Kůň skáče přes plot.", "SKÁČE", (4, 5)),
-    ("Polish", "Żółw idzie powoli.", "żółw", (0, 4)),
-    ("Chinese", "他说了一个笑话。", "笑话", (5, 2)),
-    # The screen reader counts UTF-16 units, as Qt's accessibility bridge gives them: the emoji is two.
-    ("emoji", "A grin \U0001F600 at the end.", "\U0001F600 AT", (7, 5)),
-    ("combining accent", "Cafe\u0301 noir, s'il vous plai\u0302t.", "CAFE\u0301", (0, 5)),
+    ("Latin with accents", "Crème brûlée à la façon de Noël.", "BRÛLÉE", "brûlée"),
+    ("Cyrillic", "Попадья сказала попу: «Не шути».", "ПОПУ", "попу"),
+    ("Greek", "Ο σοφός γέρος γελά.", "ΣΟΦΌΣ", "σοφός"),
+    ("Czech", "Kůň skáče přes plot.", "SKÁČE", "skáče"),
+    ("Polish", "Żółw idzie powoli.", "żółw", "Żółw"),
+    ("Chinese", "他说了一个笑话。", "笑话", "笑话"),
+    ("emoji", "A grin \U0001F600 at the end.", "\U0001F600 AT", "\U0001F600 at"),
+    ("combining accent", "Cafe\u0301 noir, s'il vous plai\u0302t.", "CAFE\u0301", "Cafe\u0301"),
 ]
 CENSORED_JOKE = "Юрист сказал: lawyer jokes are not funny."
 # 17 words of four characters a reader sees (each accent rides on its letter), 84 with the
@@ -87,11 +86,11 @@ class Utf8CollectionTest(harness.QuirbelTestCase):
         self.start(files={"quirbl.dat": utf8_collection(*jokes), "censor.dat": harness.censor_dat(2048)},
                    env=env)
         self.x.wait_window(MAIN_TITLE)
-        for script, joke, typed, selection in SCRIPTS:
+        for script, joke, typed, selected in SCRIPTS:
             with self.subTest(script):
                 self.find_pasted(typed)
                 node = self.shown(joke)
-                self.assertEqual(node.get("selection"), [selection[0], selection[0] + selection[1]])
+                self.assertEqual(node.get("selected"), selected)
                 self.assertEqual(self.copy_joke(), joke.encode("utf-8") + b"\r\n")
                 if cannot:
                     continue
