@@ -582,7 +582,8 @@ def table(inp, whole, start, rss, size, collect=None, speed=None, idle=None, des
     lines += ["| " + " | ".join(r) + " |" for r in rows]
     lines += ["", "Ratio: Quirbel over its yardstick, both measured in this run. Quirbel's times are in-process",
               "(Google Benchmark, median of 9 repetitions, every category checked); the tools' are whole",
-              "processes (hyperfine, median; fortune: mean of 1,000 runs), in the C locale. The column",
+              "processes (hyperfine, median; fortune: mean of 1,000 runs), in the C locale (grep on the",
+              "Cyrillic collection in C.UTF-8). The column",
               "'less /bin/true' takes off the cost of starting a process. Start-up and peak RSS: medians",
               "of the runs under Xvfb with openbox, timed to the X server's MapNotify of the window's frame."]
     return "\n".join(lines)
