@@ -14,7 +14,7 @@ TEST_RUN_PACKAGES = xvfb openbox xdotool xclip x11-utils x11-xserver-utils image
   printer-driver-cups-pdf pulseaudio-utils sox espeak-ng \
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
   desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
-  valgrind python3-xlib qt6-translations-l10n
+  valgrind python3-xlib qt6-translations-l10n fonts-wqy-microhei
 # To test it in a Wayland session too: headless sway with XWayland, its keyboard, clipboard,
 # screenshots and clipboard manager, and Qt's Wayland plugin.
 WAYLAND_TEST_PACKAGES = sway wl-clipboard grim xwayland x11-xserver-utils clipman qt6-wayland

@@ -25,6 +25,7 @@
 #include "platform/ansi.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "search/search.h"
 #include "support/reset_program.h"
 
@@ -32,8 +33,10 @@ namespace {
 
 using platform::Control;
 
-// A text that the synthetic collections never hold (their words have no J, Q or Z).
+// A text that the synthetic collections never hold (their words have no J, Q or Z), and one
+// that the Cyrillic one never holds (its words have no Э, Щ or Ф).
 const char* const kAbsentText = "JAZZ QUIZ";
+const char* const kAbsentCyrillicText = "ЭФФЕКТ ЩИТА";
 
 // A fresh window with every category checked, the collection folder current, the jokes
 // counted. False, with the figure stopped, when the collection could not be counted.
@@ -86,7 +89,8 @@ void FindNoHitFigure(benchmark::State& state, const std::string& dir) {
     jokes::CurrentJoke = 1;
     jokes::LoadJoke();
     const std::string before = Shown();
-    search::SearchText = kAbsentText;
+    search::SearchText = kAbsentText;  // for an ANSI collection
+    search::SearchTextUtf8 = kAbsentCyrillicText;  // for a UTF-8 one
     for (auto _ : state) search::FindJoke(1);
     // Finding nothing says so in a box and leaves the display alone.
     if (platform::headless::Boxes().empty() || Shown() != before)
@@ -152,7 +156,8 @@ void MemmemFigure(benchmark::State& state, const std::string& dir) {
     if (!Prepare(state, dir)) return;
     jokes::CurrentJoke = 1;
     jokes::LoadJoke();
-    const std::string upper = platform::AnsiUpper(Shown());
+    const bool utf8 = platform::JokeEncoding == platform::TextEncoding::Utf8;
+    const std::string upper = utf8 ? platform::Utf8Upper(Shown()) : platform::AnsiUpper(Shown());
     std::vector<std::string_view> keywords;
     for (const censor::CensorCategory& c : censor::CensorCategories())
         keywords.insert(keywords.end(), c.keywords.begin(), c.keywords.end());

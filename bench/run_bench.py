@@ -4,7 +4,9 @@
     python3 -m bench.run_bench [--build DIR] [--runs N] [--work-dir DIR] [--json FILE] [--smoke]
 
 Two synthetic collections are made by tools/make_big_collection.py: "big", 32,767 jokes
-of 300 bytes (about 10 MB), and "one", its first joke alone. Then, in this order:
+of 300 bytes (about 10 MB), and "one", its first joke alone; and a UTF-8 one by
+tools/make_cyrillic_collection.py, "cyrillic", 32,767 jokes of Russian words of at most 300
+bytes. Then, in this order:
 
 - the in-process figures (build/bench/quirbel_bench, Google Benchmark, headless platform,
   every censorship category checked): medians over repetitions; among them one plain pass
@@ -12,9 +14,12 @@ of 300 bytes (about 10 MB), and "one", its first joke alone. Then, in this order
   floor of a search that finds nothing;
 - the whole-process yardsticks with hyperfine, in the C locale: `wc -l`, `grep -Fic`,
   `fortune` on the same jokes with its strfile index, and /bin/true for the cost of
-  starting any process at all: medians, and the mean of 1,000 runs for fortune;
+  starting any process at all: medians, and the mean of 1,000 runs for fortune; on the
+  Cyrillic collection `grep -Fic` runs in the C.UTF-8 locale, where its letter case is
+  Unicode's as the program's is;
 - start-up and peak memory under Xvfb with openbox: Quirbel with each collection (the big
-  one also under LANG=de_DE.UTF-8, its translations loaded) and the minimal Qt window (build/bench/minimal_qt_window), taking turns in a shuffled order, N
+  one also under LANG=de_DE.UTF-8, its translations loaded) and the minimal Qt window
+  (build/bench/minimal_qt_window), taking turns in a shuffled order, N
   runs each (60 at least), each start 0.3 s after the last program ended. A run is timed
   from just before the exec until the X server reports the window mapped (bench/map_watcher.py,
   the MapNotify of its frame; nothing polls meanwhile); its peak RSS is VmHWM, read half a
@@ -49,17 +54,19 @@ import time
 from pathlib import Path
 
 from tests.e2e import harness
-from tools import make_big_collection
+from tools import make_big_collection, make_cyrillic_collection
 
 REPO = Path(__file__).resolve().parents[1]
 
 BIG_COUNT, JOKE_LENGTH, SEED = 32767, 300, 1
 ABSENT = "jazz quiz"  # in no joke of the synthetic collections (see make_big_collection)
+ABSENT_CYRILLIC = "эффект щита"  # in no joke of the Cyrillic one (see make_cyrillic_collection)
 MAIN_TITLE = "Today's Quirbel"
 MINIMAL_TITLE = "Minimal Qt Window"
 GERMAN_TITLE = "Quirbel des Tages"
 ALL_CHECKED_NO_WARNING = b'" 131071"\r\n'
 TOOL_ENV = dict(os.environ, LC_ALL="C")
+UTF8_TOOL_ENV = dict(os.environ, LC_ALL="C.UTF-8")
 
 
 def log(*args):
@@ -69,12 +76,14 @@ def log(*args):
 # ---- The collections ----
 
 def make_collections(work, count):
-    """big/ and one/ beside each other, each holding a quirbl.dat; and fortune's copy of big."""
+    """big/, one/ and cyrillic/ beside each other, each holding a quirbl.dat."""
     folders = {}
-    for name, n in (("big", count), ("one", 1)):
+    for name, make in (("big", lambda: make_big_collection.make(count, JOKE_LENGTH, SEED)),
+                       ("one", lambda: make_big_collection.make(1, JOKE_LENGTH, SEED)),
+                       ("cyrillic", lambda: make_cyrillic_collection.make(count, JOKE_LENGTH, SEED))):
         folder = work / name
         folder.mkdir(parents=True)
-        (folder / "quirbl.dat").write_bytes(make_big_collection.make(n, JOKE_LENGTH, SEED))
+        (folder / "quirbl.dat").write_bytes(make())
         folders[name] = folder
     return folders
 
@@ -82,7 +91,7 @@ def make_collections(work, count):
 def make_fortune_file(collection, folder):
     """The same jokes as fortune reads them (as shown, each ended by a % line), with strfile's index."""
     folder.mkdir(parents=True)
-    jokes = collection.read_bytes().split(b"\r\n")[:-1]
+    jokes = collection.read_bytes().removeprefix(make_cyrillic_collection.MARK).split(b"\r\n")[:-1]
     path = folder / "jokes"
     path.write_bytes(b"".join(j[1:-1].replace(b"\x7f", b'"') + b"\n%\n" for j in jokes))
     strfile = shutil.which("strfile") or "/usr/sbin/strfile"
@@ -118,21 +127,21 @@ def run_in_process(bench, folders, work, smoke):
 
 # ---- Whole-process yardsticks ----
 
-def hyperfine(command, runs, work, ignore_failure=False):
+def hyperfine(command, runs, work, ignore_failure=False, env=TOOL_ENV):
     """(median, mean) seconds of one command run alone, without a shell."""
     out = work / "hyperfine.json"
     args = ["hyperfine", "-N", "--style", "none", "--warmup", "10", "--runs", str(runs),
             "--export-json", str(out)]
     if ignore_failure:
         args.append("-i")
-    subprocess.run(args + [command], check=True, env=TOOL_ENV, stdout=subprocess.DEVNULL)
+    subprocess.run(args + [command], check=True, env=env, stdout=subprocess.DEVNULL)
     result = json.loads(out.read_text())["results"][0]
     out.unlink()
     return result["median"], result["mean"]
 
 
-def tool_output(*args):
-    return subprocess.run(list(args), env=TOOL_ENV, stdout=subprocess.PIPE, text=True).stdout
+def tool_output(*args, env=TOOL_ENV):
+    return subprocess.run(list(args), env=env, stdout=subprocess.PIPE, text=True).stdout
 
 
 def run_whole_process(folders, fortunes, runs, work):
@@ -142,13 +151,16 @@ def run_whole_process(folders, fortunes, runs, work):
     t["true"] = hyperfine("/bin/true", runs, work)
     for name, folder in folders.items():
         path = folder / "quirbl.dat"
+        # grep reads the Cyrillic collection as UTF-8, its letter case Unicode's.
+        absent, grep_env = (ABSENT_CYRILLIC, UTF8_TOOL_ENV) if name == "cyrillic" else (ABSENT, TOOL_ENV)
         # Each tool does the work it stands for: all lines counted, no line found, a joke told.
         lines = path.read_bytes().count(b"\n")
         if int(tool_output("wc", "-l", str(path)).split()[0]) != lines or tool_output(
-                "grep", "-Fic", ABSENT, str(path)).strip() != "0" or not tool_output(fortune, str(fortunes[name])):
+                "grep", "-Fic", absent, str(path), env=grep_env).strip() != "0" or not tool_output(
+                fortune, str(fortunes[name])):
             raise SystemExit(f"a yardstick did not do its work on {path}")
         t[f"wc/{name}"] = hyperfine(f"wc -l {path}", runs, work)
-        t[f"grep/{name}"] = hyperfine(f"grep -Fic '{ABSENT}' {path}", runs, work, ignore_failure=True)
+        t[f"grep/{name}"] = hyperfine(f"grep -Fic '{absent}' {path}", runs, work, ignore_failure=True, env=grep_env)
         t[f"fortune/{name}"] = hyperfine(f"{fortune} {fortunes[name]}", 1000, work)
     return t
 
@@ -333,6 +345,8 @@ def run_startups(build, work, folders, runs):
         # In German: Qt's and the program's translations loaded, every text looked up.
         ("big-de", big, GERMAN_TITLE, work,
          {"LANG": "de_DE.UTF-8", "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}),
+        ("cyrillic", program_folder(build, work, "cyrillic", folders["cyrillic"] / "quirbl.dat") / "quirbel",
+         MAIN_TITLE, work, {}),
         # Sound on, with an audio server and with none to be found: the laugh must not hold the window up.
         ("sound-server", laughing, MAIN_TITLE, work, None),
         ("sound-none", laughing, MAIN_TITLE, work, {"PULSE_SERVER": f"unix:{work}/no-server"}),
@@ -499,6 +513,16 @@ def table(inp, whole, start, rss, size, collect=None, speed=None, idle=None, des
              0.25 if name == "big" else 1.0)
         pair(f"New Joke, mean of 1,000 draws, {label}", inp[f"NewJoke/{name}"], "fortune (strfile index), mean",
              whole[f"fortune/{name}"][1], 1.0)
+    # The UTF-8 collection: each figure ahead of its yardstick, grep reading UTF-8 in C.UTF-8.
+    label = f"{BIG_COUNT:,} Cyrillic jokes (UTF-8)"
+    pair(f"CountJokes, {label}", inp["CountJokes/cyrillic"], "wc -l", whole["wc/cyrillic"][0], 1.0)
+    pair(f"LoadJoke of the last joke, {label}", inp["LoadLastJoke/cyrillic"], "wc -l", whole["wc/cyrillic"][0], 1.0)
+    pair(f"FindJoke, no hit, {label}", inp["FindNoHit/cyrillic"], "grep -Fic, C.UTF-8", whole["grep/cyrillic"][0], 1.0)
+    pair(f"New Joke, mean of 1,000 draws, {label}", inp["NewJoke/cyrillic"], "fortune (strfile index), mean",
+         whole["fortune/cyrillic"][1], 1.0)
+    pair(f"Filter, one joke of {label}, all categories", inp["Filter/cyrillic"], "memmem × 44 keywords",
+         inp["MemmemKeywords/cyrillic"], None, fmt=us)
+    rows[-1][5] = "n/a"
     # The floor of a search that finds nothing: the same bytes read once, each line end counted.
     find, one_pass = inp["FindNoHit/big"], inp["OnePass/big"]
     rows.append([f"FindJoke, no hit, {BIG_COUNT:,} jokes", ms(find), "one pass over its bytes (read, memchr), in-process",
@@ -520,6 +544,10 @@ def table(inp, whole, start, rss, size, collect=None, speed=None, idle=None, des
                      "minimal Qt window", ms(start["minimal"]), f"{start['big-de'] / start['minimal']:.3f} x",
                      f"{(start['big-de'] - start['minimal']) * 1e3:+.1f} ms", "≤ 1.15 x",
                      verdict(start["big-de"] <= 1.15 * start["minimal"])])
+        rows.append([f"Start-up to mapped window, {BIG_COUNT:,} Cyrillic jokes (UTF-8)", ms(start["cyrillic"]),
+                     "minimal Qt window", ms(start["minimal"]), f"{start['cyrillic'] / start['minimal']:.3f} x",
+                     f"{(start['cyrillic'] - start['minimal']) * 1e3:+.1f} ms", "≤ 1.15 x",
+                     verdict(start["cyrillic"] <= 1.15 * start["minimal"])])
         rows.append(["Start-up to mapped window, sound on, no audio server", ms(start["sound-none"]),
                      "the same, with an audio server", ms(start["sound-server"]),
                      f"{(start['sound-none'] - start['sound-server']) * 1e3:+.1f} ms", "", "≤ +500 ms",
@@ -567,7 +595,8 @@ def table(inp, whole, start, rss, size, collect=None, speed=None, idle=None, des
     lines += ["| " + " | ".join(r) + " |" for r in rows]
     lines += ["", "Ratio: Quirbel over its yardstick, both measured in this run. Quirbel's times are in-process",
               "(Google Benchmark, median of 9 repetitions, every category checked); the tools' are whole",
-              "processes (hyperfine, median; fortune: mean of 1,000 runs), in the C locale. The column",
+              "processes (hyperfine, median; fortune: mean of 1,000 runs), in the C locale (grep on the",
+              "Cyrillic collection in C.UTF-8). The column",
               "'less /bin/true' takes off the cost of starting a process. Start-up and peak RSS: medians",
               "of the runs under Xvfb with openbox, timed to the X server's MapNotify of the window's frame."]
     return "\n".join(lines)

@@ -41,12 +41,11 @@ struct TextSink final : collect::Sink {
     void Put(std::string_view part) override { text += part; }
 };
 
-// The records, after the mark of a UTF-8 collection.
-std::vector<std::string> Records(const char* name, bool utf8) {
+// The records, after the mark of a UTF-8 collection (the reader passes over it).
+std::vector<std::string> Records(const char* name) {
     std::vector<std::string> records;
     jokes::RecordFile file;
     jokes::OpenRecords(file, name);
-    if (utf8) ::lseek(file.fd, static_cast<off_t>(kMark.size()), SEEK_SET);
     while (!jokes::AtEnd(file)) jokes::TakeRecord(file, records.emplace_back());
     return records;
 }
@@ -160,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fuzz::Check(!utf8 || heldUtf8 || beyondWindows1252, "a UTF-8 collection of jokes that all fit Windows-1252");
 
-    const std::vector<std::string> records = Records("out.dat", utf8);
+    const std::vector<std::string> records = Records("out.dat");
     const long heldRecords = append ? 2 : 0;
     fuzz::Check(static_cast<long>(records.size()) == heldRecords + Written(err),
                 "the reader takes another number of records than the summary says", err);

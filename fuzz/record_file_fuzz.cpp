@@ -12,7 +12,10 @@
 //
 // The first input byte chooses where the rest lies in the file: with its low bit set, a
 // single long record comes first, so that the input starts 0 to 127 bytes before the
-// reader's 64 KiB buffer is refilled and its records straddle the refill.
+// reader's 64 KiB buffer is refilled and its records straddle the refill. With its next bit
+// set the file is a UTF-8 collection: it starts with the mark (EF BB BF), and the search is
+// the one by Unicode's capitals, for a text from a joke's start up to its first byte that is
+// no UTF-8, and selects it in code points.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@
 #include "platform/failure.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "search/search.h"
 #include "support/reset_program.h"
 
@@ -75,12 +79,26 @@ void CheckLoad(int n, const std::vector<std::string>& records) {
                 "n=" + std::to_string(n) + " loaded " + fuzz::Show(shown) + " taken " + fuzz::Show(records[n - 1]));
 }
 
-void CheckSearch(int n, const std::vector<std::string>& records) {
+// The start of a UTF-8 text, at most 40 bytes, up to its first byte that is no UTF-8.
+std::string Utf8Start(const std::string& text) {
+    size_t end = 0;
+    while (end < text.size()) {
+        const platform::CodePointAt c = platform::ReadCodePoint(text, end);
+        if (!c.valid || c.next > 40) break;
+        end = c.next;
+    }
+    return text.substr(0, end);
+}
+
+void CheckSearch(int n, const std::vector<std::string>& records, bool utf8) {
     const int count = static_cast<int>(records.size());
     // A start of the text, as a user would type it: the whole would cost each input time
     // in preparing the search rather than in reading.
     search::SearchText = platform::AnsiUpper(records[n - 1].substr(0, 40));
     search::SearchTextInSet = true;
+    const std::string utf8Start = Utf8Start(records[n - 1]);
+    search::SearchTextUtf8 = platform::Utf8Upper(utf8Start);
+    const size_t length = utf8 ? platform::CodePointCount(utf8Start) : search::SearchText.size();
     const size_t boxesBefore = platform::headless::Boxes().size();
     search::FindJoke(n);
     // The empty text lies in every joke but the empty one.
@@ -97,7 +115,7 @@ void CheckSearch(int n, const std::vector<std::string>& records) {
     fuzz::Check(platform::Text(Control::JokeText) == Restored(records[expected - 1]),
                 "the search shows another text than loading gives", where);
     fuzz::Check(platform::SelectionStart(Control::JokeText) == 0 &&
-                    platform::SelectionLength(Control::JokeText) == static_cast<int>(search::SearchText.size()),
+                    platform::SelectionLength(Control::JokeText) == static_cast<int>(length),
                 "the search selected another part than the joke's own text", where);
 }
 
@@ -110,12 +128,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    std::string bytes;
+    const bool utf8 = (data[0] & 2) != 0;
+    std::string bytes(utf8 ? platform::kUtf8Mark : "");
     if (data[0] & 1) {
         const size_t before = data[0] >> 1;  // bytes of the input before the refill
-        bytes = "\"" + std::string(kReaderBuffer - before - 4, 'L') + "\"\r\n";
+        bytes += "\"" + std::string(kReaderBuffer - bytes.size() - before - 4, 'L') + "\"\r\n";
     }
     bytes.append(reinterpret_cast<const char*>(data + 1), size - 1);
+    // The input itself may start with the mark: the file's first bytes decide, as in the reader.
+    const bool utf8File = std::string_view(bytes).starts_with(platform::kUtf8Mark);
     fuzz::WriteFile(jokes::kCollectionFile, bytes);
 
     testing_support::ResetProgram();
@@ -131,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int count = jokes::JokeCount;
     for (int n : Chosen(count)) {
         CheckLoad(n, records);
-        CheckSearch(n, records);
+        CheckSearch(n, records, utf8File);
     }
 
     platform::SetText(Control::JokeText, "before");

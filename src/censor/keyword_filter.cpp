@@ -1,6 +1,8 @@
 // The keyword filter: run on every change of the display's text. A plain substring
 // test, in capitals, of each checked category's keywords; no word boundaries. The English
-// keywords hold for everyone; the words of the user's languages follow them.
+// keywords hold for everyone; the words of the user's languages follow them. The keywords are
+// UTF-8 capitals: a UTF-8 joke is capitalised by Unicode's simple capitals, an ANSI one in its
+// own set, and there a keyword the set cannot hold matches nothing.
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "censor/censor.h"
 #include "platform/ansi.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 
 namespace censor {
 
@@ -32,19 +35,22 @@ std::vector<std::string_view> KeywordLanguagesOfUser() {
     return chosen;
 }
 
-// A keyword of another language (UTF-8) in the character set of the display's text,
-// Windows-1252: nothing when one of its letters has no place there, and such a keyword
-// cannot match. (The English ones are ASCII, the same in both.)
-std::optional<std::string> InTextsSet(std::string_view keyword) { return platform::AnsiFromUtf8(keyword); }
+// A keyword of another language (UTF-8) in the character set of the display's text: as it
+// stands for a UTF-8 joke; for an ANSI one, nothing when one of its letters has no place in
+// Windows-1252, and such a keyword cannot match. (The English ones are ASCII, the same in both.)
+std::optional<std::string> InTextsSet(std::string_view keyword, bool utf8) {
+    if (utf8) return std::string(keyword);
+    return platform::AnsiFromUtf8(keyword);
+}
 
 bool HoldsAny(const std::string& upper, const std::vector<std::string_view>& keywords) {
     return std::any_of(keywords.begin(), keywords.end(),
                        [&](std::string_view keyword) { return upper.find(keyword) != std::string::npos; });
 }
 
-bool HoldsAnyOfLanguage(const std::string& upper, const std::vector<std::string_view>& keywords) {
+bool HoldsAnyOfLanguage(const std::string& upper, const std::vector<std::string_view>& keywords, bool utf8) {
     return std::any_of(keywords.begin(), keywords.end(), [&](std::string_view keyword) {
-        const std::optional<std::string> encoded = InTextsSet(keyword);
+        const std::optional<std::string> encoded = InTextsSet(keyword, utf8);
         return encoded && upper.find(*encoded) != std::string::npos;
     });
 }
@@ -53,6 +59,7 @@ bool HoldsAnyOfLanguage(const std::string& upper, const std::vector<std::string_
 
 void JokeText_Change() {
     using platform::Control;
+    const bool utf8 = platform::JokeEncoding == platform::TextEncoding::Utf8;
     std::string upper;
     std::vector<std::string_view> languages;
     bool capitalised = false;
@@ -61,13 +68,14 @@ void JokeText_Change() {
         if (!capitalised) {
             // With a space before it: a keyword's leading space, which stands for a word's
             // start, also matches at the text's start. No keyword without one can match it.
-            upper = " " + platform::AnsiUpper(platform::Text(Control::JokeText));
+            const std::string& text = platform::Text(Control::JokeText);
+            upper = " " + (utf8 ? platform::Utf8Upper(text) : platform::AnsiUpper(text));
             languages = KeywordLanguagesOfUser();
             capitalised = true;
         }
         bool found = HoldsAny(upper, c.keywords);
         for (size_t i = 0; !found && i < languages.size(); ++i)
-            found = HoldsAnyOfLanguage(upper, LanguageKeywords(c.bit, languages[i]));
+            found = HoldsAnyOfLanguage(upper, LanguageKeywords(c.bit, languages[i]), utf8);
         if (found) {
             // This runs the filter once more, nested, on "CENSORED", which holds no
             // keyword; nothing is left for this run to find after it either.

@@ -294,15 +294,13 @@ void KeepWhatItHolds(Run& run) {
     // A last line without its line end would run into the first new record.
     if (last != '\n' && size > (run.utf8 ? kUtf8Mark.size() : 0)) Write(run.output, "\r\n");
     // The records, read from the same file (the folder's lock keeps every other run of the
-    // command from replacing it meanwhile), after the mark.
+    // command from replacing it meanwhile); the reader passes over a UTF-8 collection's mark.
     try {
         jokes::RecordFile file;
         jokes::OpenRecords(file, path);
         struct stat st;
         if (::fstat(file.fd, &st) != 0 || !IsOutput(run.output, st))
             throw OutputError(cannot + "it was replaced meanwhile");
-        if (run.utf8 && ::lseek(file.fd, static_cast<off_t>(kUtf8Mark.size()), SEEK_SET) < 0)
-            throw OutputError(cannot + Reason(errno));
         std::string text;
         while (!jokes::AtEnd(file)) {
             jokes::TakeRecord(file, text);

@@ -14,6 +14,7 @@
 #include "platform/failure.h"
 #include "platform/platform.h"
 #include "platform/user_folders.h"
+#include "platform/utf8.h"
 #include "sound/sound.h"
 
 namespace jokes {
@@ -115,13 +116,16 @@ void PickRandomJoke() {
 
 void LoadJoke() {
     std::string joke;
+    platform::TextEncoding encoding{};
     {
         RecordFile file;
         OpenRecords(file, CollectionPath());
         PassRecordsExactly(file, CurrentJoke - 1);
         TakeRecord(file, joke);
+        encoding = file.encoding;
     }
     ReplaceChar(joke, kStoredQuote, '"');
+    platform::JokeEncoding = encoding;
     platform::SetText(platform::Control::JokeText, joke);
 }
 
@@ -134,6 +138,7 @@ void ResetJokes() {
     JokeCount = 0;
     Counted() = FileState();
     CurrentJoke = 0;
+    platform::JokeEncoding = platform::TextEncoding::Ansi;
     Randomize(std::mt19937_64::default_seed);
 }
 

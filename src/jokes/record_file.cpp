@@ -89,6 +89,20 @@ void OpenRecords(RecordFile& file, const std::string& name, platform::LinkRule l
     file.buffer.resize(kBufferSize);
     file.pos = file.end = 0;
     file.eof = false;
+    file.encoding = platform::TextEncoding::Ansi;
+    // The mark, when there is one, is in the first read; a read that gives fewer bytes than
+    // the mark has is followed by others until there are enough or the file ends.
+    const size_t mark = platform::kUtf8Mark.size();
+    while (file.end < mark && !file.eof) {
+        const ssize_t n = platform::ReadSome(file.fd, file.buffer.data() + file.end, file.buffer.size() - file.end);
+        if (n < 0) throw platform::FailureFromErrno(errno);
+        if (n == 0) file.eof = true;
+        file.end += static_cast<size_t>(n);
+    }
+    if (std::string_view(file.buffer.data(), file.end).starts_with(platform::kUtf8Mark)) {
+        file.encoding = platform::TextEncoding::Utf8;
+        file.pos = mark;
+    }
 }
 
 void CloseRecords(RecordFile& file) {

@@ -12,6 +12,8 @@
 //   runs to the next double quote, or to the end of its line when there is none; the
 //   rest of the line after the closing quote is ignored. A field without the opening
 //   quote runs to the first comma or to the end of its line; the rest is ignored.
+// - A collection that starts with the bytes EF BB BF (UTF-8's byte-order mark) is UTF-8:
+//   the mark is no part of its first record. Any other is ANSI, read byte for byte.
 // The settings file of the censorship categories is read by the same field rule.
 #pragma once
 
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "platform/safe_open.h"
+#include "platform/utf8.h"
 
 namespace jokes {
 
@@ -37,6 +40,7 @@ struct RecordFile {
     size_t pos = 0, end = 0;
     bool eof = false;
     bool quoted = false;  // the field being read byte by byte opened with a double quote
+    platform::TextEncoding encoding = platform::TextEncoding::Ansi;  // known once opened
 
     RecordFile() = default;
     RecordFile(const RecordFile&) = delete;
@@ -44,7 +48,7 @@ struct RecordFile {
     ~RecordFile();  // closes the file on every way out
 };
 
-// Opens a file named from the current directory; throws a platform::Failure, also when it is
+// Opens a file named from the current directory and reads its encoding; throws a platform::Failure, also when it is
 // no regular file (a FIFO or device, which is never waited for) or a link that is not to be
 // followed.
 void OpenRecords(RecordFile& file, const std::string& name,

@@ -1,11 +1,13 @@
-// File > Print Joke: the heading and the text of the display, wrapped by counting
-// characters, on the default printer. The wrap lets the window handle its events
+// File > Print Joke: the heading and the text of the display, wrapped by counting the
+// characters a reader sees, on the default printer. The wrap lets the window handle its events
 // between steps, so the text is copied first and Print Joke is off meanwhile.
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "output/output.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 
 namespace output {
 namespace {
@@ -58,7 +60,7 @@ void PrintText(const std::string& text) {
     std::string line;
     for (char c : text + '\r') {
         if (c == '\r') {
-            if (line.size() > kMaxDirectLine)
+            if (platform::CharacterStarts(line, platform::JokeEncoding).size() > kMaxDirectLine)
                 PrintLongLine(line);
             else
                 platform::PrinterPrintLine(line);
@@ -70,11 +72,20 @@ void PrintText(const std::string& text) {
 }
 
 void PrintLongLine(const std::string& line) {
+    // The wrap counts the characters a reader sees: positions below are in characters, and
+    // starts gives the byte where each begins (one a byte in an ANSI text).
+    const std::vector<size_t> starts = platform::CharacterStarts(line, platform::JokeEncoding);
+    const size_t characters = starts.size();
+    auto bytes = [&](size_t from, size_t count) {
+        const size_t begin = from < characters ? starts[from] : line.size();
+        const size_t end = from + count < characters ? starts[from + count] : line.size();
+        return line.substr(begin, end - begin);
+    };
+    auto isSpace = [&](size_t at) { return bytes(at, 1) == " "; };
     size_t p = 0;
     for (;;) {
-        const std::string piece = line.substr(p, kPieceLength);
-        if (piece.size() < kPieceLength) {
-            PrintPiece(piece);
+        if (characters - p < kPieceLength) {
+            PrintPiece(bytes(p, kPieceLength));
             return;
         }
         // The last space of the piece, looked for from its end; k counts the characters
@@ -83,7 +94,7 @@ void PrintLongLine(const std::string& line) {
         bool found = false;
         while (!found && k < kPieceLength) {
             ++k;
-            found = piece[kPieceLength - k] == ' ';
+            found = isSpace(p + kPieceLength - k);
             Yield();
         }
         size_t cut = kPieceLength - k;
@@ -91,7 +102,7 @@ void PrintLongLine(const std::string& line) {
         // would leave no usable cut: break it after 71 characters, the longest line the
         // wrap makes (past the piece's leading space, which is not printed).
         if (!found || cut == 0) cut = found ? kPieceLength : kPieceLength - 1;
-        PrintPiece(line.substr(p, cut));
+        PrintPiece(bytes(p, cut));
         p += cut;
         Yield();
     }

@@ -1,6 +1,6 @@
-// The collection's character set, Windows-1252 ("ANSI"): one byte per character.
-// The program keeps joke texts in it; the platform converts at the screen, the printer
-// and the clipboard. Plain C++, so that every subsystem may use it.
+// The character set of a collection without the UTF-8 mark, Windows-1252 ("ANSI"): one byte
+// per character. The jokes of such a collection are kept in it; the platform converts at the
+// screen, the printer and the clipboard. Plain C++, so that every subsystem may use it.
 #pragma once
 
 #include <optional>

@@ -7,8 +7,9 @@
 // program relies on it; tests/platform holds the contract tests that both pass.
 //
 // Units: positions and sizes are in twips (1/1440 inch). Joke texts (the display, the
-// printer, the clipboard) are in the collection's ANSI set; message and input box texts
-// are UTF-8.
+// printer, the clipboard) are in the collection's encoding, platform::JokeEncoding: the ANSI
+// set, or UTF-8; message and input box texts are UTF-8. The display's character offsets
+// count bytes of ANSI and code points of UTF-8.
 #pragma once
 
 #include <functional>
@@ -152,7 +153,7 @@ void PrinterDocumentName(const std::string& name);
 void PrinterScale(double left, double top, double width, double height);
 void PrinterSetBold(bool bold);
 void PrinterSetPosition(double x, double y);
-void PrinterPrintLine(const std::string& text);  // ANSI; then to the start of the next line
+void PrinterPrintLine(const std::string& text);  // a joke text; then to the start of the next line
 void PrinterEndDoc();
 void PrinterAbort();
 

@@ -7,6 +7,7 @@
 #include "censor/categories.h"
 #include "censor/censor.h"
 #include "platform/headless/headless.h"
+#include "platform/utf8.h"
 #include "support/reset_program.h"
 #include "support/scratch_dir.h"
 
@@ -130,6 +131,37 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"GermanMouldIsNoHeaven", kGerman, Item::CensorReleigious, "Ein Schimmel im Keller.", false},
         LanguageCase{"FrenchAngel", {{"LANG", "fr_FR.UTF-8"}}, Item::CensorReleigious, "C'est un ange.", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A UTF-8 joke: the words of any language as they stand, matched by Unicode's capitals.
+TEST_F(FilterLanguage, AUtf8JokeMeetsTheWordsOfEveryScript) {
+    struct Utf8Case {
+        std::map<std::string, std::string> environment;
+        Item checked;
+        std::string text;
+        bool censored;
+    };
+    const std::map<std::string, std::string> russian = {{"LANG", "ru_RU.UTF-8"}};
+    const Utf8Case cases[] = {
+        {russian, Item::CensorDoctor, "Пришёл к врачу больной.", true},
+        {russian, Item::CensorLawyer, "Юрист сказал: подпишите.", true},  // a word's start, at the text's start
+        {russian, Item::CensorLawyer, "Адвокат", true},
+        {kC, Item::CensorDoctor, "Пришёл к врачу больной.", false},
+        {russian, Item::CensorDoctor, "Пришёл к соседу.", false},
+        {{{"LANG", "pl_PL.UTF-8"}}, Item::CensorDoctor, "Łysy LEKARZ śpi.", true},
+        {{{"LANG", "de_DE.UTF-8"}}, Item::CensorLawyer, "Zwei Anwälte.", true},
+        {russian, Item::CensorLawyer, "Где LAWYER?", true},  // the English words hold for everyone
+    };
+    for (const Utf8Case& c : cases) {
+        testing_support::ResetProgram();
+        platform::OnTextChange(Control::JokeText, censor::JokeText_Change);
+        platform::JokeEncoding = platform::TextEncoding::Utf8;
+        platform::headless::SetEnvironment(c.environment);
+        platform::SetChecked(c.checked, true);
+        platform::SetText(Control::JokeText, c.text);
+        EXPECT_EQ(platform::Text(Control::JokeText), c.censored ? "CENSORED" : c.text) << c.text;
+    }
+    platform::JokeEncoding = platform::TextEncoding::Ansi;
+}
 
 TEST(FilterReentry, RunsOnceNestedAndLeavesCensored) {
     testing_support::ResetProgram();

@@ -42,15 +42,11 @@ Result Collect(std::vector<std::string> args) {
     return {status, out.text, err.text};
 }
 
-// The records by the program's own reader; a UTF-8 collection's after its mark, as
+// The records by the program's own reader, which passes over a UTF-8 collection's mark, as
 // quirbel-collect --append reads them (the bytes are checked besides, mark and all).
 std::vector<std::string> Records(const std::string& name) {
     jokes::RecordFile file;
     jokes::OpenRecords(file, name);
-    char mark[3] = {};
-    if (::pread(file.fd, mark, 3, 0) != 3 || std::string_view(mark, 3) != "\xEF\xBB\xBF")
-        return testing_support::ReadRecords(name);
-    EXPECT_EQ(::lseek(file.fd, 3, SEEK_SET), 3);
     std::vector<std::string> records;
     while (!jokes::AtEnd(file)) jokes::TakeRecord(file, records.emplace_back());
     return records;

@@ -9,7 +9,8 @@ for itself, as a desktop session would::
 Each node of the tree is a dict: role (pyatspi's name for the role's number, "push button": the
 number stays, where the name AT-SPI gives the role does not, 2.56 names a push button "button"),
 name, description, key (the key binding of its first action, as AT-SPI gives it), text (text
-objects), extents (components), focused, children.
+objects), selected (the text selected in one, when there is a selection), extents (components),
+focused, children.
 """
 
 import json
@@ -30,7 +31,10 @@ def node(acc):
     except NotImplementedError:
         out["key"] = ""
     try:
-        out["text"] = acc.queryText().getText(0, -1)
+        text = acc.queryText()
+        out["text"] = text.getText(0, -1)
+        if text.getNSelections():
+            out["selected"] = text.getText(*text.getSelection(0))
     except NotImplementedError:
         pass
     try:

@@ -281,6 +281,7 @@ class CupsServer:
             "SystemGroup root\n")
         (self.root / "cupsd.conf").write_text(
             f"Listen {self.socket}\nBrowsing No\nWebInterface No\nDefaultAuthType None\nLogLevel info\n"
+            "PreserveJobFiles Yes\n"
             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
             "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
         # cups-pdf's settings, seen by it as /etc/cups/cups-pdf.conf: everything into our folder.
@@ -320,6 +321,15 @@ class CupsServer:
     def jobs(self, which):
         """The queue's jobs, "completed" or "not-completed", as lpstat lists them."""
         return self.run("lpstat", "-W", which, "-o", check=False).decode().splitlines()
+
+    def sent_document(self, count):
+        """The document of job number count as the program gave it to the queue (the scheduler keeps
+        it), before the queue's filters make the printer's own of it: cups-pdf's conversion draws
+        some glyphs (Czech and Polish letters among them) as pictures with no character, which
+        pdftotext cannot read back from its printout. Written where the test reads it."""
+        copy = self.root / "tmp" / f"sent-{count}.pdf"
+        copy.write_bytes(harness.read_as_root(self.root / "spool" / f"d{count:05d}-001"))
+        return copy
 
     def wait_printout(self, count=1, timeout=60):
         """Waits for job number count to complete and cups-pdf to say it has written its file

@@ -153,6 +153,9 @@ class PackageFileTest(unittest.TestCase):
         # And the servers they talk to: a PulseAudio server (PipeWire's or PulseAudio's own), CUPS.
         self.assertIn("pipewire-pulse | pulseaudio", fields["Recommends"].split(", "))
         self.assertIn("cups", recommends)
+        # Fonts for every script of a UTF-8 collection: Cyrillic and Greek, and Chinese.
+        self.assertIn("fonts-dejavu-core", recommends)
+        self.assertIn("fonts-noto-cjk | fonts-wqy-microhei", fields["Recommends"].split(", "))
         self.assertNotIn("quirbel", depends + recommends)
 
     def test_the_contents_with_their_modes_and_owners(self):

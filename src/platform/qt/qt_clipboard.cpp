@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/ansi.h"
+#include "platform/utf8.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_window.h"
@@ -58,7 +59,7 @@ void ClipboardSetText(const std::string& text) {
     WaitForKeyboard();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) throw Failure(ErrorCode::ClipboardUnavailable);
-    const QString unicode = QString::fromStdString(Utf8FromAnsi(text));
+    const QString unicode = QString::fromStdString(JokeEncoding == TextEncoding::Utf8 ? text : Utf8FromAnsi(text));
     clipboard->setText(unicode, QClipboard::Clipboard);
     // Qt reports no failure of its own; when the system did not take the text, reading
     // it back gives something else (on X11, whatever the clipboard's owner holds).

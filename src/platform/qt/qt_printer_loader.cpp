@@ -1,6 +1,7 @@
 // The printer on Qt: the printer calls through the printer module, loaded at the first
 // call. Without the module there is no printer, and every call fails as it would then.
 #include "platform/ansi.h"
+#include "platform/utf8.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_module.h"
@@ -67,7 +68,7 @@ void PrinterSetBold(bool bold) { Check(Printer().setBold(bold)); }
 void PrinterSetPosition(double x, double y) { Check(Printer().setPosition(x, y)); }
 
 void PrinterPrintLine(const std::string& text) {
-    const std::string utf8 = Utf8FromAnsi(text);
+    const std::string utf8 = JokeEncoding == TextEncoding::Utf8 ? text : Utf8FromAnsi(text);
     Check(Printer().printLine(utf8.data(), static_cast<long>(utf8.size())));
 }
 

@@ -45,6 +45,7 @@
 
 #include "platform/ansi.h"
 #include "platform/safe_open.h"
+#include "platform/utf8.h"
 #include "platform/handlers.h"
 #include "platform/qt/qt_x11.h"
 
@@ -100,6 +101,11 @@ QScreen* Screen() { return QGuiApplication::primaryScreen(); }
 QPoint Origin() { return Screen()->geometry().topLeft(); }
 
 QString FromAnsi(const std::string& ansi) { return QString::fromStdString(Utf8FromAnsi(ansi)); }
+
+bool JokesInUtf8() { return JokeEncoding == TextEncoding::Utf8; }
+
+// A joke text in the collection's encoding, for the display.
+QString FromJoke(const std::string& text) { return JokesInUtf8() ? QString::fromStdString(text) : FromAnsi(text); }
 
 // What the user typed, in the ANSI set; a character the set lacks becomes "?".
 std::string AnsiFromQString(const QString& text) {
@@ -384,7 +390,8 @@ void CreateMainWindow(const WindowDesign& design, const std::vector<MenuEntry>& 
         handlers::TextChange(Control::DummyText);
     });
     QObject::connect(joke, &QPlainTextEdit::textChanged, joke, [] {
-        StateOf(Control::JokeText).text = AnsiFromQString(WindowState().joke->toPlainText());
+        const QString text = WindowState().joke->toPlainText();
+        StateOf(Control::JokeText).text = JokesInUtf8() ? text.toStdString() : AnsiFromQString(text);
         handlers::TextChange(Control::JokeText);
     });
 
@@ -474,7 +481,7 @@ void SetText(Control c, const std::string& text) {
         // Qt's own signal would arrive for some changes only; the handler runs below.
         QSignalBlocker block(Widget(c));
         if (c == Control::JokeText)
-            WindowState().joke->setPlainText(FromAnsi(text));
+            WindowState().joke->setPlainText(FromJoke(text));
         else
             WindowState().dummy->setText(FromAnsi(text));
     }
@@ -483,11 +490,33 @@ void SetText(Control c, const std::string& text) {
 
 const std::string& Text(Control c) { return StateOf(c).text; }
 
+namespace {
+
+// The display's positions count UTF-16 units; the program's count its characters, which
+// for a UTF-8 joke are code points, two units each past U+FFFF.
+int UnitsFor(int codePoints) {
+    const QString text = WindowState().joke->toPlainText();
+    int units = 0, k = 0;
+    for (; k < codePoints && units < text.size(); ++k)
+        units += text[units].isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+    return units + (codePoints - k);
+}
+
+int CodePointsFor(int units) {
+    if (!JokesInUtf8()) return units;
+    const QString text = WindowState().joke->toPlainText();
+    return static_cast<int>(text.left(units).toUcs4().size());
+}
+
+}  // namespace
+
 void SetSelection(Control c, int start, int length) {
     if (c == Control::JokeText) {
         QTextCursor cursor = WindowState().joke->textCursor();
-        cursor.setPosition(start);
-        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        const int from = JokesInUtf8() ? UnitsFor(start) : start;
+        const int to = JokesInUtf8() ? UnitsFor(start + length) : start + length;
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
         WindowState().joke->setTextCursor(cursor);
     } else {
         WindowState().dummy->setSelection(start, length);
@@ -495,7 +524,7 @@ void SetSelection(Control c, int start, int length) {
 }
 
 int SelectionStart(Control c) {
-    if (c == Control::JokeText) return WindowState().joke->textCursor().selectionStart();
+    if (c == Control::JokeText) return CodePointsFor(WindowState().joke->textCursor().selectionStart());
     const QLineEdit* dummy = WindowState().dummy;
     return dummy->hasSelectedText() ? dummy->selectionStart() : dummy->cursorPosition();
 }
@@ -503,7 +532,7 @@ int SelectionStart(Control c) {
 int SelectionLength(Control c) {
     if (c == Control::JokeText) {
         QTextCursor cursor = WindowState().joke->textCursor();
-        return cursor.selectionEnd() - cursor.selectionStart();
+        return CodePointsFor(cursor.selectionEnd()) - CodePointsFor(cursor.selectionStart());
     }
     return static_cast<int>(WindowState().dummy->selectedText().size());
 }
