@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 # never a second sound server for the machine; pulseaudio-utils holds only its clients.
 TEST_RUN_PACKAGES = xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick cups cups-client cups-bsd \
   printer-driver-cups-pdf pulseaudio-utils sox espeak-ng \
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
   desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
   valgrind python3-xlib
 # To test it in a Wayland session too: headless sway with XWayland, its keyboard, clipboard,
@@ -42,6 +42,9 @@ all: build
 
 # The benchmark's yardstick, without the joke files it recommends: it reads only ours.
 YARDSTICK_PACKAGES = fortune-mod
+# What times the benchmark's whole processes, for make bench alone (Debian 14 has no package of it
+# yet, and the tests do not need it).
+BENCH_PACKAGES = hyperfine
 # Fortune files that quirbel-collect's tests and benchmark read where Debian puts them, and the
 # tools that check its manual page.
 FORTUNE_PACKAGES = fortunes-min fortunes fortunes-de fortunes-ru
@@ -182,6 +185,9 @@ test-architectures:
 
 # The performance table (docs/PERFORMANCE.md says what it measures); not part of test.
 bench: deps build
+ifeq ($(NO_DEPS),)
+	@tools/install-packages $(BENCH_PACKAGES)
+endif
 	python3 -m bench.run_bench --build $(BUILD)
 
 # The program folder $(PREFIX)/lib/quirbel (the settings files are written beside the program),
