@@ -44,6 +44,8 @@ class SoundTest(harness.QuirbelTestCase):
             rec.wait_laugh()
             self.assertHeard(rec.stop(), f"New Joke {i}")
         self.exit(app)
+        # Nothing on standard error: Qt Multimedia's notices as it starts are no news to the user.
+        self.assertEqual(app.log(), "")
 
     def test_sound_off_is_silent_until_options_sound_turns_it_on(self):
         whole = self.pulse.record()
