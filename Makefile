@@ -92,10 +92,14 @@ run: program
 check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
+# TEST_SUITE_ONLY=1 leaves the sanitizers' run and the fuzzing out: CI's README stages run them in
+# one release's stage only, as they find the same faults on each.
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+ifeq ($(TEST_SUITE_ONLY),)
 	$(MAKE) --no-print-directory test-sanitizers
 	JOBS=$(JOBS) FUZZ_SEED=$(FUZZ_SEED) fuzz/run.sh --runs $(FUZZ_TEST_RUNS) $(FUZZ_BUILD)
+endif
 
 # The whole test suite again, built with GCC's AddressSanitizer and UndefinedBehaviorSanitizer
 # in a build of its own: any report fails its test. tests/reliability/lsan.supp names the
@@ -124,11 +128,13 @@ fuzz: deps
 # The whole test suite, as CI runs it (.ci/run), in a fresh clone of this commit (with the
 # uncommitted changes) inside a Debian 13 root, or a Debian 12 one, made with mmdebstrap and
 # kept in /var/cache/quirbel-roots (tools/debian-root says more; FRESH_ROOT=1 makes it anew).
-.PHONY: test-debian12 test-debian13
+.PHONY: test-debian12 test-debian13 test-debian14
 test-debian12:
 	tools/debian-root bookworm
 test-debian13:
 	tools/debian-root trixie
+test-debian14:
+	tools/debian-root forky
 
 # Debian's other architectures: ARCH (arm64, armhf, s390x, i386) cross-built with Debian's cross
 # compilers and its libraries as multiarch packages, inside a Debian root of the release RELEASE
