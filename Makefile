@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 # never a second sound server for the machine; pulseaudio-utils holds only its clients.
 TEST_RUN_PACKAGES = xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick cups cups-client cups-bsd \
   printer-driver-cups-pdf pulseaudio-utils sox espeak-ng \
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good hyperfine \
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
   desktop-file-utils libglib2.0-bin dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
   valgrind python3-xlib qt6-translations-l10n fonts-wqy-microhei
 # To test it in a Wayland session too: headless sway with XWayland, its keyboard, clipboard,
@@ -42,6 +42,9 @@ all: build
 
 # The benchmark's yardstick, without the joke files it recommends: it reads only ours.
 YARDSTICK_PACKAGES = fortune-mod
+# What times the benchmark's whole processes, for make bench alone (Debian 14 has no package of it
+# yet, and the tests do not need it).
+BENCH_PACKAGES = hyperfine
 # Fortune files that quirbel-collect's tests and benchmark read where Debian puts them, and the
 # tools that check its manual page.
 FORTUNE_PACKAGES = fortunes-min fortunes fortunes-de fortunes-ru
@@ -89,10 +92,14 @@ run: program
 check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
+# TEST_SUITE_ONLY=1 leaves the sanitizers' run and the fuzzing out: CI's README stages run them in
+# one release's stage only, as they find the same faults on each.
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+ifeq ($(TEST_SUITE_ONLY),)
 	$(MAKE) --no-print-directory test-sanitizers
 	JOBS=$(JOBS) FUZZ_SEED=$(FUZZ_SEED) fuzz/run.sh --runs $(FUZZ_TEST_RUNS) $(FUZZ_BUILD)
+endif
 
 # The whole test suite again, built with GCC's AddressSanitizer and UndefinedBehaviorSanitizer
 # in a build of its own: any report fails its test. tests/reliability/lsan.supp names the
@@ -121,11 +128,13 @@ fuzz: deps
 # The whole test suite, as CI runs it (.ci/run), in a fresh clone of this commit (with the
 # uncommitted changes) inside a Debian 13 root, or a Debian 12 one, made with mmdebstrap and
 # kept in /var/cache/quirbel-roots (tools/debian-root says more; FRESH_ROOT=1 makes it anew).
-.PHONY: test-debian12 test-debian13
+.PHONY: test-debian12 test-debian13 test-debian14
 test-debian12:
 	tools/debian-root bookworm
 test-debian13:
 	tools/debian-root trixie
+test-debian14:
+	tools/debian-root forky
 
 # Debian's other architectures: ARCH (arm64, armhf, s390x, i386) cross-built with Debian's cross
 # compilers and its libraries as multiarch packages, inside a Debian root of the release RELEASE
@@ -182,6 +191,9 @@ test-architectures:
 
 # The performance table (docs/PERFORMANCE.md says what it measures); not part of test.
 bench: deps build
+ifeq ($(NO_DEPS),)
+	@tools/install-packages $(BENCH_PACKAGES)
+endif
 	python3 -m bench.run_bench --build $(BUILD)
 
 # The program folder $(PREFIX)/lib/quirbel (the settings files are written beside the program),

@@ -325,6 +325,9 @@ class Gnome(Desktop):
         (settings / "keyfile").write_text("[org/gnome/shell]\nenabled-extensions=['quirbel-rig@quirbel.test']\n"
                                           "welcome-dialog-last-shown-version='999'\n\n"
                                           "[org/gnome/desktop/notifications]\nshow-banners=false\n\n"
+                                          # The pointer starts in the top left corner, where GNOME 50
+                                          # opens the overview at the rig's first nudge.
+                                          "[org/gnome/desktop/interface]\nenable-hot-corners=false\n\n"
                                           f"{GNOME_NO_KEY_REPEAT}")
         self._give_to_user()
         make_x_socket_folder()

@@ -195,6 +195,17 @@ def shots_dir():
     return Path(_options.shots_dir) if _options.shots_dir else program_dir().parent / "e2e-shots"
 
 
+WHITE = (255, 255, 255)
+
+
+def display_edge(pixel, background):
+    """Whether a pixel of a screenshot is the display's one-pixel frame line: its grey, or that grey
+    blended into the white page or the window's background, as Qt 6.11 draws a frame's corner and,
+    at a fractional scale, its edge. Either way darker than the window's background (which shows where
+    the display ends short) and not the page's white."""
+    return pixel != WHITE and sum(pixel) < sum(background)
+
+
 def wait_for(predicate, timeout=10, interval=POLL, what="condition"):
     """Polls predicate until it gives a true value, which is returned; fails after timeout seconds."""
     deadline = time.monotonic() + timeout

@@ -6,17 +6,19 @@ register it with the test's clean-up through QuirbelTestCase.use::
     pulse = self.use(servers.PulseServer())
     rec = pulse.record()
     app = self.start(files=..., env=pulse.program_env())
-    pulse.wait_stream_end(pulse.wait_stream_start())
+    rec.wait_laugh()
     sound = rec.stop()
 
 Python 3 standard library only.
 """
 
+import array
 import math
 import os
 import re
 import shutil
 import subprocess
+import sys
 import threading
 import time
 from collections import namedtuple
@@ -52,8 +54,9 @@ def pulseaudio():
 class PulseServer:
     """pulseaudio with one null sink "test", listening on a socket of its own.
 
-    It tells which playback streams come and go (`pactl subscribe`): the program's laughs are
-    the streams other than the one the server keeps for itself.
+    What the program plays is judged by what the sink's monitor records (record()), not by its
+    playback streams: a Qt version may keep one stream open for every sound, or open one for each.
+    The server tells only when its own keeper's stream has come (`pactl subscribe`).
     """
 
     def __init__(self):
@@ -72,7 +75,6 @@ class PulseServer:
         self._lines = 0  # lines that pactl subscribe has written
         self._changed = threading.Condition()
         self._procs = []
-        self._keeper_index = None
         try:
             with open(self.root / "pulseaudio.log", "wb") as log:
                 self.proc = self._spawn(
@@ -92,7 +94,7 @@ class PulseServer:
             # A silent stream that asks for 20 ms keeps the sink close to real time.
             self._spawn(["pacat", "--playback", "--latency-msec=20", "/dev/zero"], stdout=subprocess.DEVNULL,
                         stderr=subprocess.DEVNULL)
-            self._keeper_index = self._wait(lambda: self._started()[:1], "the keeper's stream")[0]
+            self._wait(lambda: self._started()[:1], "the keeper's stream")
             harness.wait_for(lambda: self._lead() < 0.05, 10, what="the sink to run in real time")
         except BaseException:
             self.close()
@@ -136,23 +138,6 @@ class PulseServer:
         """What the program needs to find this server."""
         return {"PULSE_SERVER": f"unix:{self.socket}"}
 
-    def streams(self):
-        """The playback streams that clients other than the server's keeper have started so far, in order."""
-        with self._changed:
-            return [i for i in self._started() if i != self._keeper_index]
-
-    def wait_stream_start(self, count=1, timeout=20):
-        """Waits until count streams have started (see streams()) and gives the last one's index."""
-        return self._wait(lambda: self.streams()[count - 1:count], f"playback stream {count} to start", timeout)[0]
-
-    def playing(self, index):
-        with self._changed:
-            return ("new", index) in self._events and ("remove", index) not in self._events
-
-    def wait_stream_end(self, index, timeout=20):
-        """Waits until the stream has ended (its player let it go: the sound has played out or was stopped)."""
-        self._wait(lambda: ("remove", index) in self._events, f"playback stream #{index} to end", timeout)
-
     def record(self):
         return Recording(self)
 
@@ -166,9 +151,14 @@ class PulseServer:
 
 
 class Recording:
-    """parecord on the sink's monitor: silence, and the sounds as they play."""
+    """parecord on the sink's monitor: silence, and the sounds as they play. The waits read the
+    recording as it grows: a laugh has begun when a block of it is louder than SILENCE, and has
+    ended when QUIET seconds of silence follow its last loud block."""
 
     TAIL = 0.3  # seconds of recording after the moment stop() is called, for the last sound to be in the file
+    BLOCK = 0.01  # seconds in each block whose loudness the waits judge
+    SILENCE = 0.001  # RMS amplitude below which a block holds no sound
+    QUIET = 0.5  # seconds of silence that end a laugh: longer than any pause inside one
 
     def __init__(self, server):
         self.server = server
@@ -183,8 +173,75 @@ class Recording:
             return b"parecord" in out.encode() and re.search(r"Sample Specification: (\w+) (\d+)ch (\d+)Hz", out)
 
         sample_format = harness.wait_for(connected, 5, what="parecord to record")
-        width = int(re.search(r"\d+", sample_format.group(1)).group(0)) // 8
+        self._sample_type, self._full_scale = {"s16le": ("h", 32768.0), "float32le": ("f", 1.0),
+                                               "s32le": ("i", 2147483648.0)}[sample_format.group(1)]
+        width = array.array(self._sample_type).itemsize
         self._bytes_per_second = width * int(sample_format.group(2)) * int(sample_format.group(3))
+        self._block_bytes = width * int(sample_format.group(2)) * round(int(sample_format.group(3)) * self.BLOCK)
+        self._data = None  # where the samples start in the file, once its header is there
+        self._levels = []  # the RMS amplitude of each whole block recorded so far
+
+    def levels(self):
+        """The loudness of the recording so far, block by block (RMS amplitude, 0 to 1)."""
+        with open(self.path, "rb") as f:
+            head = f.read(4096)
+            if self._data is None:
+                # The chunks after "RIFF....WAVE"; the data chunk's size is not written until the end.
+                at = 12
+                while at + 8 <= len(head) and head[at:at + 4] != b"data":
+                    at += 8 + int.from_bytes(head[at + 4:at + 8], "little")
+                if at + 8 > len(head):
+                    return self._levels
+                self._data = at + 8
+            f.seek(self._data + len(self._levels) * self._block_bytes)
+            while True:
+                block = f.read(self._block_bytes)
+                if len(block) < self._block_bytes:
+                    break
+                samples = array.array(self._sample_type, block)
+                if sys.byteorder != "little":
+                    samples.byteswap()
+                self._levels.append(math.sqrt(sum(v * v for v in samples) / len(samples)) / self._full_scale)
+        return self._levels
+
+    def seconds(self):
+        """How long the recording is so far."""
+        return len(self.levels()) * self.BLOCK
+
+    def laughs(self):
+        """The sounds of the recording so far, as (start, end) in seconds: each a run of loud blocks,
+        parted from the next by QUIET seconds of silence or more."""
+        found = []
+        for i, level in enumerate(self.levels()):
+            if level < self.SILENCE:
+                continue
+            start, end = i * self.BLOCK, (i + 1) * self.BLOCK
+            if found and start - found[-1][1] < self.QUIET:
+                found[-1] = (found[-1][0], end)
+            else:
+                found.append((start, end))
+        return found
+
+    def sounding(self):
+        """Whether a sound is playing: the recording's last sound has not been followed by QUIET seconds
+        of silence yet."""
+        laughs = self.laughs()
+        return bool(laughs) and self.seconds() - laughs[-1][1] < self.QUIET
+
+    def wait_sound(self, timeout=20):
+        """Waits until the recording holds a sound."""
+        harness.wait_for(self.laughs, timeout, what="a sound in the recording")
+
+    def wait_laugh(self, since=0.0, timeout=20):
+        """Waits until the recording holds a sound that is still heard since seconds into it, and the
+        QUIET seconds of silence that end it; gives that sound's (start, end)."""
+
+        def ended():
+            laughs = self.laughs()
+            done = laughs and laughs[-1][1] > since and self.seconds() - laughs[-1][1] >= self.QUIET
+            return laughs[-1] if done else None
+
+        return harness.wait_for(ended, timeout, what=f"a laugh heard past {since:.1f} s into the recording, and its end")
 
     def stop(self):
         """Ends the recording once it holds TAIL seconds more than now, and measures it with sox,

@@ -14,7 +14,7 @@ from pathlib import Path
 
 import atspi
 import harness
-from harness import MAIN_TITLE
+from harness import MAIN_TITLE, WHITE
 
 REPO = Path(__file__).resolve().parents[2]
 
@@ -79,9 +79,6 @@ class ScreenReaderTest(DesktopTestCase):
                          what="the display's accessible text to be the new joke")
 
 
-WHITE = (255, 255, 255)
-
-
 class Screen:
     """The pixels of a screenshot's rectangle, addressed relative to it."""
 
@@ -140,10 +137,14 @@ class ResolutionChecks:
         cy = (page_top + page_bottom) // 2  # below the joke's few lines
         page_left = next(x for x in range(w) if px(x, cy) == WHITE)
         page_right = next(x for x in range(w - 1, 0, -1) if px(x, cy) == WHITE)
-        line = px(0, cy)
-        self.assertNotIn(line, (WHITE, px(w - 3, 3)), "no frame line at the client area's left edge")
-        last_x = max(x for x in range(cx, w) if px(x, cy) in (line, WHITE))
-        last_y = max(y for y in range(page_top, h) if px(cx, y) in (line, WHITE))
+        background = px(w - 3, 3)
+        self.assertTrue(harness.display_edge(px(0, cy), background), "no frame line at the client area's left edge")
+
+        def display(p):  # the display's page, or its frame line however blended
+            return p == WHITE or harness.display_edge(p, background)
+
+        last_x = max(x for x in range(cx, w) if display(px(x, cy)))
+        last_y = max(y for y in range(page_top, h) if display(px(cx, y)))
         self.assertLessEqual(w - 1 - last_x, slack, "the display ends short of the client area's right edge")
         self.assertLessEqual(h - 1 - last_y, slack, "the display ends short of the client area's bottom edge")
 

@@ -256,10 +256,15 @@ class ExtractedPackageTest(harness.QuirbelTestCase):
         page = gzip.decompress((self.root / "usr/share/man/man6/quirbel.6.gz").read_bytes())
         result = run("groff", "-ww", "-man", "-z", input=page)
         self.assertEqual((result.returncode, result.stdout), (0, b""))
-        text = run("groff", "-man", "-Tutf8", "-P-cbou", input=page).stdout.decode()
-        for part in ("--version", "--help", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "censor.dat", "jokereg.dat",
-                     "quirbl.dat", "/usr/lib/quirbel/"):
-            self.assertIn(part, text)
+        # Whole at the width man gives an 80-column terminal and at narrower ones, where the paths
+        # fall elsewhere on their lines: groff 1.24 hyphenates a path unless the page says not to.
+        for width in (78, 65, 52):
+            text = run("groff", "-man", "-Tutf8", "-P-cbou", f"-rLL={width}n", input=page).stdout.decode()
+            for part in ("--version", "--help", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "censor.dat", "jokereg.dat",
+                         "quirbl.dat", "/usr/lib/quirbel/", "~/.local/lib/quirbel/", "/usr/games/quirbel",
+                         "$XDG_CONFIG_HOME/quirbel/", "$XDG_DATA_HOME/quirbel/quirbl.dat"):
+                with self.subTest(width=width, part=part):
+                    self.assertIn(part, text)
 
     def test_the_options_answer_without_a_display(self):
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}

@@ -1,10 +1,11 @@
 """Laughs heard for real: the built program plays into a PulseAudio server of the test's
 own (a null sink, whose monitor parecord records), and sox measures what came out.
 
-Each test starts its own pulseaudio (servers.PulseServer), which tells when the program's
-playback stream starts and ends; the tests wait for those events, never for a length of
-time. The program finds the server through PULSE_SERVER; without that it finds no server
-at all (the harness gives it an empty XDG_RUNTIME_DIR).
+Each test starts its own pulseaudio (servers.PulseServer). Each laugh is judged by the recording
+alone, whatever Qt does with its playback streams (one for each sound, or one kept open for them
+all): the tests wait for the recording to show a laugh and the silence after it, never for a
+length of time. The program finds the server through PULSE_SERVER; without that it finds no
+server at all (the harness gives it an empty XDG_RUNTIME_DIR).
 """
 
 import harness
@@ -24,10 +25,6 @@ class SoundTest(harness.QuirbelTestCase):
     def start_heard(self, files, **kw):
         return self.start(files={"quirbl.dat": ONE_JOKE, **files}, env=self.pulse.program_env(), **kw)
 
-    def laugh_played(self, count):
-        """Waits for the program's playback stream number count to start and to end."""
-        self.pulse.wait_stream_end(self.pulse.wait_stream_start(count))
-
     def assertHeard(self, sound, what):
         self.assertGreater(sound.rms, 0.01, f"{what}: {sound}")
         self.assertGreater(sound.seconds, 0.8, f"{what}: {sound}")
@@ -39,22 +36,24 @@ class SoundTest(harness.QuirbelTestCase):
         rec = self.pulse.record()
         app = self.start_heard({"jokereg.dat": SOUND_ON})
         self.x.wait_window(MAIN_TITLE)
-        self.laugh_played(1)
+        rec.wait_laugh()
         self.assertHeard(rec.stop(), "start-up")
-        for i in range(2, 4):
+        for i in range(1, 3):
             rec = self.pulse.record()
             self.new_joke()
-            self.laugh_played(i)
-            self.assertHeard(rec.stop(), f"New Joke {i - 1}")
+            rec.wait_laugh()
+            self.assertHeard(rec.stop(), f"New Joke {i}")
         self.exit(app)
+        # Nothing on standard error: Qt Multimedia's notices as it starts are no news to the user.
+        self.assertEqual(app.log(), "")
 
     def test_sound_off_is_silent_until_options_sound_turns_it_on(self):
+        whole = self.pulse.record()
         rec = self.pulse.record()
         app = self.start_heard({"jokereg.dat": SOUND_OFF})
         self.x.wait_window(MAIN_TITLE)
         with self.no_box():  # the round trip through Copy Joke: New Joke has been handled
             self.new_joke()
-        self.assertEqual(self.pulse.streams(), [], "a laugh with sound off")
         self.assertSilent(rec.stop(), "sound off")
 
         rec = self.pulse.record()
@@ -62,10 +61,11 @@ class SoundTest(harness.QuirbelTestCase):
         harness.wait_for(lambda: (app.folder / "jokereg.dat").read_bytes() == SOUND_ON, 5,
                          what="the switch to be stored")
         self.assertNotEqual(self.copy_joke(), b"")
-        self.assertEqual(self.pulse.streams(), [], "the switch itself laughed")
+        self.assertSilent(rec.stop(), "the switch itself laughed")
 
+        rec = self.pulse.record()
         self.new_joke()
-        self.laugh_played(1)
+        rec.wait_laugh()
         self.assertHeard(rec.stop(), "New Joke after the switch")
 
         self.sound()
@@ -76,7 +76,8 @@ class SoundTest(harness.QuirbelTestCase):
             self.new_joke()
         self.assertSilent(rec.stop(), "New Joke after switching off")
         # One laugh in all: none came late from the New Jokes with sound off.
-        self.assertEqual(len(self.pulse.streams()), 1, self.pulse.streams())
+        whole.stop()
+        self.assertEqual(len(whole.laughs()), 1, whole.laughs())
         self.exit(app)
 
     def test_the_jokes_laugh_plays_from_the_programs_own_folder(self):
@@ -88,7 +89,7 @@ class SoundTest(harness.QuirbelTestCase):
         rec = self.pulse.record()
         self.start_heard({"jokereg.dat": SOUND_ON, **tones}, cwd=elsewhere)
         self.x.wait_window(MAIN_TITLE)
-        self.laugh_played(1)
+        rec.wait_laugh()
         sound = rec.stop()
         self.assertHeard(sound, "laugh02.wav")
         self.assertLess(abs(sound.frequency - 1000), 50, f"joke 1 plays laugh02.wav: {sound}")
@@ -99,16 +100,16 @@ class SoundTest(harness.QuirbelTestCase):
         sweep = servers.tone(self.make_dir("t") / "l.wav", "300-3000", long_laugh)
         self.start_heard({"jokereg.dat": SOUND_ON, "laugh02.wav": sweep})
         self.x.wait_window(MAIN_TITLE)
-        first = self.pulse.wait_stream_start(1)
+        rec.wait_sound()
         self.about()  # Help > About while the laugh plays
         box = self.read_box()
         self.assertTrue(box.text.startswith("Quirbel version"), box.text)
-        self.assertTrue(self.pulse.playing(first), "the About box came only after the laugh")
+        self.assertTrue(rec.sounding(), "the About box came only after the laugh")
         self.close_box()
+        new_joke_at = rec.seconds()
         self.new_joke()
-        second = self.pulse.wait_stream_start(2)
-        self.pulse.wait_stream_end(first)
-        self.pulse.wait_stream_end(second)
+        # The second laugh is heard well past the moment the first one was cut short.
+        rec.wait_laugh(since=new_joke_at + 1.0, timeout=2 * long_laugh + 10)
         sound = rec.stop()
         self.assertHeard(sound, "laughs")
         # The first laugh played until New Joke, then the second one whole. Two sweeps at once
@@ -135,14 +136,12 @@ class SoundTest(harness.QuirbelTestCase):
                                            "laugh02.wav": None if laugh == "folder" else laugh})
                 if laugh == "folder":
                     (folder / "laugh02.wav").mkdir()
-                streams = len(self.pulse.streams())
                 rec = self.pulse.record()
                 with self.no_box():
                     app = self.start(folder=folder, env=self.pulse.program_env())
                     self.x.wait_window(MAIN_TITLE)
                     self.new_joke()
                 self.assertSilent(rec.stop(), name)
-                self.assertEqual(len(self.pulse.streams()), streams, "the program played a stream")
                 self.exit(app)
 
 

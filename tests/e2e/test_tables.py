@@ -88,21 +88,23 @@ NOT_FOUND = "Search text not found."
 JOKE = "A joke about nothing in particular."
 
 
-def caption(node):
-    """A menu item's caption as written with "&": its accessible name, with "&" put before the letter
-    that its key binding (Alt+letter) names. Any other binding (a shortcut) is shown after it."""
-    name, key = node["name"], node["key"]
-    if not key:
-        return name
-    letter = key[len("Alt+"):] if key.startswith("Alt+") and len(key) == len("Alt+") + 1 else None
-    if letter is None or letter not in name:
-        return f"{name} [key {key}]"
-    at = name.index(letter)
-    return name[:at] + "&" + name[at:]
+def keyed(caption):
+    """A caption written with "&" as a screen reader reads it: its name, and the access key that the
+    letter after the "&" gives (Alt+letter; "" without one). A key is a key whatever the case of its
+    letter: Qt 6.11 reports it in capitals, earlier versions as the caption writes it."""
+    if "&" not in caption:
+        return caption, ""
+    return caption.replace("&", ""), "Alt+" + caption[caption.index("&") + 1].upper()
+
+
+def key_of(node):
+    """A menu item's key binding, its letter in capitals when it is an access key (Alt+letter)."""
+    key = node["key"]
+    return "Alt+" + key[-1].upper() if key.startswith("Alt+") and len(key) == len("Alt+") + 1 else key
 
 
 def menu_tree(bar):
-    """(level, caption) of every item under the menu bar, in order (None for a separator)."""
+    """(level, name, key) of every item under the menu bar, in order ((level, None) for a separator)."""
     rows = []
 
     def items(menu, level):
@@ -110,7 +112,7 @@ def menu_tree(bar):
             if node["role"] == "separator":
                 rows.append((level, None))
             elif node["role"] == "menu item":
-                rows.append((level, caption(node)))
+                rows.append((level, node["name"], key_of(node)))
                 for popup in node["children"]:
                     if popup["role"] == "popup menu":
                         items(popup, level + 1)
@@ -155,7 +157,8 @@ class MenuTreeTest(TablesTestCase):
         shown = menu_tree(bar[0])
         for i, (level, item, expected) in enumerate(MENU_TREE):
             with self.subTest(item=item):
-                self.assertEqual(shown[i] if i < len(shown) else None, (level, expected))
+                self.assertEqual(shown[i] if i < len(shown) else None,
+                                 (level, None) if expected is None else (level, *keyed(expected)))
         self.assertEqual(len(shown), len(MENU_TREE), shown[len(MENU_TREE):])
 
 

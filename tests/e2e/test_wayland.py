@@ -31,8 +31,16 @@ def qt_platforms_folder():
     return Path(found[0]).parent if found else None
 
 
+# Qt's Wayland platform plugin under the names Qt gives it: Qt 6.4 to 6.9 the first two, 6.10 on the last.
+WAYLAND_PLUGINS = ("libqwayland-generic.so", "libqwayland-egl.so", "libqwayland.so")
+
+
+def wayland_plugin_in(platforms):
+    return platforms is not None and any((platforms / name).is_file() for name in WAYLAND_PLUGINS)
+
+
 def skip_without_wayland_plugin(case):
-    if not (qt_platforms_folder() or Path()).joinpath("libqwayland-generic.so").exists():
+    if not wayland_plugin_in(qt_platforms_folder()):
         case.skipTest("qt6-wayland, Qt's Wayland plugin, is not installed")
 
 
@@ -102,26 +110,38 @@ class SessionTest(harness.QuirbelTestCase):
         skip_without_rig(self, "xdotool", "Xwayland", "xhost", "setxkbmap", "unshare")
         return wayland.NativeDisplay(xwayland=True)
 
-    def without_wayland_plugin(self, *unset):
-        """A command line that starts the program where Qt's platform plugins lack the Wayland one (a
-        mount namespace of its own shows it a plugin folder without it), with these variables unset."""
+    def with_platforms(self, *unset, wayland_as=None):
+        """A command line that starts the program where Qt's platform plugins are shown it in a folder of
+        their own (a mount namespace of its own shows it in their place): without the Wayland plugin, or
+        with it under the one name wayland_as; with these variables unset."""
         platforms = qt_platforms_folder()
         if platforms is None:
             self.skipTest("Qt's platform plugins are not where Debian puts them")
-        shown = self.make_dir("platforms")
+        shown = self.make_dir("platforms-" + (wayland_as or "without-wayland"))
         for plugin in platforms.iterdir():
             if "wayland" not in plugin.name:  # copies: a link would lead back into the folder it hides
                 shutil.copy2(plugin, shown)
+        if wayland_as:
+            # The plugin that answers to "wayland": Qt 6.4 to 6.9's generic one, or 6.10's.
+            plugin = next((platforms / name for name in ("libqwayland-generic.so", "libqwayland.so")
+                           if (platforms / name).is_file()), None)
+            if plugin is None:
+                self.skipTest("qt6-wayland, Qt's Wayland plugin, is not installed")
+            shutil.copy2(plugin, shown / wayland_as)
         unsetting = [a for name in unset for a in ("-u", name)]
         # The mount namespace needs root: a user who is not root makes it through sudo, and runs the
         # program in it as themself again.
         root = harness.as_root()
         if root is None:
-            self.skipTest("hiding Qt's Wayland plugin takes a mount namespace: run as root, or as a user with sudo")
+            self.skipTest("showing Qt another plugin folder takes a mount namespace: run as root, or as a user "
+                          "with sudo")
         back = ["setpriv", f"--reuid={os.getuid()}", f"--regid={os.getgid()}", "--init-groups"] if root else []
         return lambda folder: [*root, "unshare", "--mount", "--propagation", "private", "sh", "-c",
                                'mount --bind "$1" "$2" && shift 2 && exec "$@"', "sh", str(shown), str(platforms),
                                *back, "env", *unsetting, str(folder / "quirbel")]
+
+    def without_wayland_plugin(self, *unset):
+        return self.with_platforms(*unset)
 
     def shell_of(self, title):
         wid = self.x.wait_window(title)
@@ -133,6 +153,15 @@ class SessionTest(harness.QuirbelTestCase):
         self.assertEqual(self.shell_of(MAIN_TITLE), "xdg_shell")
         self.exit(app)
         self.assertEqual(app.log(), "")
+
+    def test_the_plugin_under_each_name_qt_gives_it_makes_a_wayland_client(self):
+        for name in WAYLAND_PLUGINS:
+            with self.subTest(name):
+                app = self.start(files={"quirbl.dat": harness.collection(PLAIN)}, env={"QT_QPA_PLATFORM": ""},
+                                 command=self.with_platforms("DISPLAY", wayland_as=name))
+                self.assertEqual(self.shell_of(MAIN_TITLE), "xdg_shell")
+                self.exit(app)
+                self.assertEqual(app.log(), "")
 
     def test_without_the_plugin_it_goes_through_xwayland_without_a_warning(self):
         app = self.start(files={"quirbl.dat": harness.collection(PLAIN)}, env={"QT_QPA_PLATFORM": ""},

@@ -10,9 +10,7 @@ background would show at the edge; were it larger, its frame line would lie outs
 import subprocess
 
 import harness
-from harness import MAIN_TITLE
-
-WHITE = (255, 255, 255)
+from harness import MAIN_TITLE, WHITE
 
 
 class WindowResizeTest(harness.QuirbelTestCase):
@@ -30,13 +28,14 @@ class WindowResizeTest(harness.QuirbelTestCase):
         shot = self.screenshot(name)
         corner = self.pixels(shot, g.x + g.width - 4, g.y + g.height - 4, 4, 4)  # bottom right, 4 x 4
         left = self.pixels(shot, g.x, g.y + g.height - 4, 3, 1)  # bottom left
-        if len(corner) < 16 or len(left) < 3:
+        background = self.pixels(shot, g.x + g.width - 3, g.y + 3, 1, 1)  # the menu bar's, at its right end
+        if len(corner) < 16 or len(left) < 3 or not background:
             return False  # the window is not (wholly) on the screen yet, as while it is restored
-        edge, inside = corner[15], corner[10]
-        bottom_row, right_column = corner[12:16], corner[3::4]
+        inside = corner[10]
+        edges = corner[12:16] + corner[3::4]  # the bottom row and the right column
         # Inside the bottom right corner lies the display's vertical scroll bar, not its frame line.
-        return (edge != WHITE and inside != edge and all(p == edge for p in bottom_row + right_column)
-                and left[0] == edge and left[2] == WHITE)
+        return (all(harness.display_edge(p, background[0]) for p in edges) and inside not in edges
+                and harness.display_edge(left[0], background[0]) and left[2] == WHITE)
 
     def expect_covered(self, name):
         harness.wait_for(lambda: self.covers(name), 5, what=f"the display to cover the client area ({name})")

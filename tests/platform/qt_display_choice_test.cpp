@@ -1,12 +1,17 @@
 // The platform plugin chosen before Qt starts, for each way a session can be set up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "platform/qt/qt_display_choice.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
 using platform::ChooseDisplay;
 using platform::DisplaySession;
+using platform::WaylandPluginIn;
 
 struct Case {
     const char* what;
@@ -39,6 +44,44 @@ TEST(ChooseDisplay, EachSession) {
         EXPECT_EQ(choice.platform, c.platform) << c.what;
         EXPECT_EQ(choice.error, c.error) << c.what;
     }
+}
+
+// Qt's plugin folder as each Qt version lays it out: the Wayland plugin is found under the
+// names Qt 6.4 to 6.9 give it and under the one of Qt 6.10 on, and nowhere else.
+struct PluginFolder {
+    const char* what;
+    std::vector<const char*> platforms;  // the files in platforms/
+    bool found;
+};
+
+const PluginFolder kPluginFolders[] = {
+    {"Qt 6.4 to 6.9", {"libqxcb.so", "libqwayland-egl.so", "libqwayland-generic.so"}, true},
+    {"Qt 6.4 to 6.9, the generic plugin alone", {"libqxcb.so", "libqwayland-generic.so"}, true},
+    {"Qt 6.4 to 6.9, the EGL plugin alone", {"libqxcb.so", "libqwayland-egl.so"}, true},
+    {"Qt 6.10 on", {"libqxcb.so", "libqwayland.so"}, true},
+    {"X11 only", {"libqxcb.so", "libqoffscreen.so"}, false},
+    {"no platform plugins", {}, false},
+    {"a name that only starts like the plugin's", {"libqxcb.so", "libqwayland.so.debug"}, false},
+};
+
+TEST(WaylandPluginIn, EachQtLayout) {
+    for (const PluginFolder& folder : kPluginFolders) {
+        testing_support::ScratchDir plugins;
+        std::filesystem::create_directory(plugins.path() + "/platforms");
+        for (const char* name : folder.platforms) plugins.Write(std::string("platforms/") + name, "ELF");
+        EXPECT_EQ(WaylandPluginIn(plugins.path()), folder.found) << folder.what;
+    }
+}
+
+TEST(WaylandPluginIn, AFolderOfThePluginsNameIsNoPlugin) {
+    testing_support::ScratchDir plugins;
+    std::filesystem::create_directories(plugins.path() + "/platforms/libqwayland.so");
+    EXPECT_FALSE(WaylandPluginIn(plugins.path()));
+}
+
+TEST(WaylandPluginIn, NoPluginFolderAtAll) {
+    testing_support::ScratchDir plugins;
+    EXPECT_FALSE(WaylandPluginIn(plugins.path() + "/missing"));
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -61,18 +59,12 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     CannotStart("cannot open a display: " + cause.section(QLatin1Char('\n'), 0, 0).toStdString());
 }
 
-bool WaylandPluginInstalled() {
-    // A stat, not a load: the plugin's library and what it links cost only the runs that use it.
-    QString file = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqwayland-generic.so");
-    struct stat info {};
-    return ::stat(QFile::encodeName(file).constData(), &info) == 0;
-}
-
 void ChoosePlatformPlugin() {
     DisplaySession session{EnvironmentValue("QT_QPA_PLATFORM"), EnvironmentValue("WAYLAND_DISPLAY"),
                            EnvironmentValue("DISPLAY"), false};
     if (session.userPlatform.empty() && !session.waylandDisplay.empty()) {
-        session.waylandPluginInstalled = WaylandPluginInstalled();
+        session.waylandPluginInstalled =
+            WaylandPluginIn(QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath)).toStdString());
     }
     DisplayChoice choice = ChooseDisplay(session);
     if (!choice.error.empty()) CannotStart(choice.error);

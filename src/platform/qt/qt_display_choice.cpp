@@ -1,6 +1,8 @@
 // The choice of Qt's platform plugin from the session's variables, made before Qt starts.
 #include "platform/qt/qt_display_choice.h"
 
+#include <sys/stat.h>
+
 namespace platform {
 
 DisplayChoice ChooseDisplay(const DisplaySession& session) {
@@ -17,6 +19,15 @@ DisplayChoice ChooseDisplay(const DisplaySession& session) {
                     "and DISPLAY is not set"};
     }
     return {"", "cannot open a display: set DISPLAY or WAYLAND_DISPLAY"};
+}
+
+bool WaylandPluginIn(const std::string& pluginsFolder) {
+    for (const char* name : {"libqwayland.so", "libqwayland-generic.so", "libqwayland-egl.so"}) {
+        std::string file = pluginsFolder + "/platforms/" + name;
+        struct stat info {};
+        if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return true;
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -25,4 +25,10 @@ struct DisplayChoice {
 
 DisplayChoice ChooseDisplay(const DisplaySession& session);
 
+// Whether Qt's plugin folder (its PluginsPath) holds the Wayland platform plugin, under the
+// name Qt's version gives it: platforms/libqwayland-generic.so or libqwayland-egl.so up to
+// Qt 6.9, platforms/libqwayland.so from 6.10. A stat, not a load: the plugin's library and
+// what it links cost only the runs that use it.
+bool WaylandPluginIn(const std::string& pluginsFolder);
+
 }  // namespace platform

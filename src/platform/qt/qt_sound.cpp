@@ -6,13 +6,63 @@
 #include <QString>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
 #include "platform/qt/qt_sound_module.h"
 
 namespace {
 
+// Qt Multimedia's notices while it starts (from Qt 6.10: the FFmpeg version it runs on, and that
+// no PipeWire server answered before it turned to PulseAudio), and libvdpau's line when FFmpeg
+// finds no video decoder of the graphics card's, tell the user nothing: they stay off standard
+// error, as Qt's other notices do. Qt's warnings are held and go out as they would have.
+struct HeldMessage {
+    QtMsgType type;
+    const char* category;  // a logging category's name lives as long as the program
+    QString text;
+};
+
+std::vector<HeldMessage>& HeldMessages() {
+    static std::vector<HeldMessage> messages;
+    return messages;
+}
+
+void HoldAllButNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtInfoMsg) HeldMessages().push_back({type, context.category, message});
+}
+
+QSoundEffect* MakeEffect() {
+    QtMessageHandler previous = qInstallMessageHandler(HoldAllButNotices);
+    // The libraries' own lines go straight to the file: standard error is /dev/null meanwhile.
+    std::fflush(stderr);
+    int kept = ::dup(STDERR_FILENO);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (kept >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    // Owned by the application so that it goes with it.
+    auto* effect = new QSoundEffect(QCoreApplication::instance());
+    std::fflush(stderr);
+    if (kept >= 0 && null >= 0) ::dup2(kept, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+    if (kept >= 0) ::close(kept);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& held : std::exchange(HeldMessages(), {})) {
+        QMessageLogContext context(nullptr, 0, nullptr, held.category);
+        if (previous) {
+            previous(held.type, context, held.text);
+        } else {
+            qt_message_output(held.type, context, held.text);
+        }
+    }
+    return effect;
+}
+
 QSoundEffect* Effect() {
-    // Made at the first sound, and owned by the application so that it goes with it.
-    static QSoundEffect* effect = new QSoundEffect(QCoreApplication::instance());
+    static QSoundEffect* effect = MakeEffect();  // at the first sound
     return effect;
 }
 

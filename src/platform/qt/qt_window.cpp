@@ -39,6 +39,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -140,21 +141,29 @@ void NotifyResize() {
 // must not hold up the start for long.
 constexpr int kFrameAnswerMs = 250;
 
+// The frame Qt counts around the window: the widget's, or, while that has none, its native
+// window's. A Wayland client's frame is the decoration Qt draws itself (under GNOME), and from
+// Qt 6.11 on the widget counts it only after a move, which a Wayland window never gets.
+QMargins QtFrame() {
+    QRect frame = WindowState().window->frameGeometry();
+    QRect inner = WindowState().window->geometry();
+    QMargins widget{inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom()};
+    const QWindow* native = WindowState().window->windowHandle();
+    return widget.isNull() && native ? native->frameMargins() : widget;
+}
+
 // Qt counts the frame only in a visible window, and only once the window manager has drawn it.
 bool FrameKnown() {
     if (WindowState().frameSet) return true;
-    QRect frame = WindowState().window->frameGeometry();
-    return frame != WindowState().window->geometry();
+    return !QtFrame().isNull();
 }
 
 // The frame around the window: the one Qt counts once it is there, else the announced one.
 QMargins Frame() {
     if (WindowState().frameSet) return *WindowState().frameSet;
     if (!FrameKnown()) return WindowState().announcedFrame;
-    QRect frame = WindowState().window->frameGeometry();
-    QRect inner = WindowState().window->geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
+    return QtFrame();
 }
 
 // The window manager's frame in the window's own pixels, as Qt converts it once shown.
@@ -183,10 +192,12 @@ void FitFrame() {
     WindowState().beforeFrame.reset();
     // Back at the size it was made with, where the program left it, it is the window manager's
     // framing that undid the program's size: nobody chose that one.
+    // A Wayland client never learns where its window is (Qt says 0, 0): there only the size tells.
     const QRect shown = WindowState().window->geometry();
-    const bool createdSizeBack =
-        shown.topLeft() == placed.client.topLeft() && shown.size() == WindowState().createdSize;
-    if (shown != placed.client && !createdSizeBack) return;
+    const bool placeUnknown = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool samePlace = placeUnknown || shown.topLeft() == placed.client.topLeft();
+    const bool createdSizeBack = samePlace && shown.size() == WindowState().createdSize;
+    if (!(samePlace && shown.size() == placed.client.size()) && !createdSizeBack) return;
     // The program's outer height is the client height its window had at the design height, which
     // the frame counted then took from: a taller frame takes as much again from the outer height.
     // The window keeps its width and its centre.
