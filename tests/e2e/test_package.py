@@ -249,7 +249,9 @@ class ExtractedPackageTest(harness.QuirbelTestCase):
         for language in ("cs", "de", "es", "fr", "it", "pl", "pt_BR", "ru"):
             with self.subTest(language):
                 self.assertIn(f"\nComment[{language}]=", entry.read_text())
-                self.assertIn(f'<p xml:lang="{language}">', text)
+                # gettext 0.21 (Debian 12) keeps the catalogue's name, pt_BR; 0.23 writes the
+                # tag, pt-BR: both name the language for the software centres.
+                self.assertRegex(text, f'<p xml:lang="{language.replace("_", "[_-]")}">')
 
     @needs("groff")
     def test_the_manual_page_reads_without_a_warning(self):
@@ -359,7 +361,9 @@ class InstalledPackageTest(harness.QuirbelTestCase):
         result = run(*apt, "install", "-y", "--no-install-recommends", str(deb.resolve()))
         self.assertEqual(result.returncode, 0, result.stdout.decode(errors="replace"))
         self.assertTrue(os.path.samefile("/usr/games/quirbel", "/usr/lib/quirbel/quirbel"))
-        shipped = {Path(p).name for p in CONTENTS if p.startswith("usr/lib/quirbel/")}
+        # What the program's folder holds: its files and the translations' folder.
+        shipped = {Path(p).relative_to("usr/lib/quirbel").parts[0] for p in CONTENTS
+                   if p.startswith("usr/lib/quirbel/")}
         stamp = self.make_dir("stamp") / "installed"
         stamp.touch()
 
