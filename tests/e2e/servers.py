@@ -391,6 +391,13 @@ class CupsServer:
     def wait_printout(self, count=1, timeout=60):
         """Waits for job number count to complete and cups-pdf to say it has written its file
         (closed, with its owner and mode set), and gives that file."""
+        self.wait_job(count, timeout)
+        return self.printouts()[count - 1]
+
+    def wait_job(self, count=1, timeout=60):
+        """Waits for job number count to complete and cups-pdf to say it has written its file.
+        (cups-pdf names its file by the job's title: a second job of the same title may take the
+        first one's place, as Debian 14's does.)"""
 
         def done():
             log = self.root / "log" / f"cups-pdf-{QUEUE}_log"
@@ -400,4 +407,3 @@ class CupsServer:
             return finished >= count and len(self.jobs("completed")) >= count and not self.jobs("not-completed")
 
         harness.wait_for(done, timeout, interval=0.1, what=f"printout {count} to be written")
-        return self.printouts()[count - 1]

@@ -94,9 +94,9 @@ class Utf8CollectionTest(harness.QuirbelTestCase):
                 self.assertEqual(self.copy_joke(), joke.encode("utf-8") + b"\r\n")
                 if cannot:
                     continue
-                before = len(self.cups.printouts())
+                before = len(self.cups.jobs("completed"))
                 self.print_joke()
-                self.cups.wait_printout(before + 1)
+                self.cups.wait_job(before + 1)
                 # pdftotext reads no character for a glyph past U+FFFF (the emoji): Qt's PDF writer
                 # names only the glyphs of the first 65,536 code points. The glyph is printed.
                 readable = "".join(c if ord(c) <= 0xFFFF else " " for c in joke)
