@@ -448,6 +448,53 @@ class Watcher:
             raise error
 
 
+class PopupWatch:
+    """The X server's word on the override-redirect windows (menus) it maps, from the moment the
+    watch starts (popup_watcher.py, run with python3-xlib): a menu is open when its window is mapped,
+    whatever the screen shows yet. maps() gives (CLOCK_MONOTONIC seconds, window id) of each map."""
+
+    def __init__(self, env):
+        python = python_with("Xlib")
+        if python is None:
+            raise unittest.SkipTest("no Python with python3-xlib for the menus' watcher")
+        self._maps, self._open = [], set()
+        self._changed = threading.Condition()
+        self.proc, _ = spawn_announcing(lambda fd: [python, str(Path(__file__).with_name("popup_watcher.py")), str(fd)],
+                                        "ready", env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self._thread = threading.Thread(target=self._read, daemon=True)
+        self._thread.start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            what, wid = line.split()
+            with self._changed:
+                if what == "map":
+                    self._maps.append((time.monotonic(), int(wid)))
+                    self._open.add(int(wid))
+                else:
+                    self._open.discard(int(wid))
+                self._changed.notify_all()
+
+    def maps(self):
+        with self._changed:
+            return list(self._maps)
+
+    def wait_map(self, since, timeout, what="a menu to open"):
+        """Waits until more than `since` maps were heard of (since: len(maps()) before the action)."""
+        with self._changed:
+            if not self._changed.wait_for(lambda: len(self._maps) > since, timeout):
+                raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+
+    def wait_all_closed(self, timeout, what="the menus to close"):
+        with self._changed:
+            if not self._changed.wait_for(lambda: not self._open, timeout):
+                raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+
+    def stop(self):
+        stop(self.proc)
+        self._thread.join()
+
+
 def run_client(env, *args, timeout=10, check=True, input=None):
     """Runs a client of a display server with its environment and gives its standard output;
     a failure (with check) raises with what it wrote to standard error."""
@@ -604,6 +651,12 @@ class XServer(WindowWaits):
 
     def click(self, x, y, button=1):
         self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button))
+
+    def watch_popups(self):
+        """Starts hearing of the menus this server maps (stopped at clean-up); see PopupWatch."""
+        watch = PopupWatch(self.env)
+        self._watchers.append(watch)
+        return watch
 
     # Clipboard and screen
 

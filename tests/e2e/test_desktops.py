@@ -49,7 +49,13 @@ class DesktopTest(MainFlows):
             self.x = display
             flows = [("main flows, window", lambda: self.main_flows(env, check_main=check_window,
                                                                      shot=f"{mode}-main-window")),
-                     ("Copy Joke by mouse", lambda: self.copy_by_mouse(env, frame_of, shot=f"{mode}-"))]
+                     ("Copy Joke by mouse", lambda: self.copy_by_mouse(env, frame_of, shot=f"{mode}-")),
+                     ("Edit by keys, Copy Joke by mouse",
+                      lambda: self.copy_by_keys_and_mouse(env, frame_of, shot=f"{mode}-"))]
+            if desktop.name == "KDE Plasma" and desktop.release >= 6:
+                # KWin 6 loses this copy still, natively and through XWayland: open in the issue.
+                flows = flows[:2]
+                table.append(f"{release:14} | {mode:8} | {'Edit by keys, Copy Joke by mouse':32} | not run: lost on KWin 6")
             for name, flow in flows:
                 self._apps = []
                 outcome = "FAIL"
@@ -65,7 +71,7 @@ class DesktopTest(MainFlows):
                         for app in self._apps:  # a flow that failed may leave its program running
                             if app.running():
                                 self._stop_program(app)
-                table.append(f"{release:14} | {mode:8} | {name:20} | {outcome}")
+                table.append(f"{release:14} | {mode:8} | {name:32} | {outcome}")
         print("\n" + "\n".join(table), flush=True)
 
     def check_native_window(self, wid):

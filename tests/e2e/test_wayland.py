@@ -47,6 +47,9 @@ class SwayFlows(MainFlows):
     def test_copy_joke_by_mouse(self):
         self.copy_by_mouse(self.program_env, self.x.geometry)
 
+    def test_copy_joke_by_mouse_from_the_menu_opened_by_keys(self):
+        self.copy_by_keys_and_mouse(self.program_env, self.x.geometry)
+
 
 class NativeWaylandTest(SwayFlows, harness.QuirbelTestCase):
     program_env = {"QT_QPA_PLATFORM": ""}  # the program's own choice
