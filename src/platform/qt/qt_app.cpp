@@ -17,7 +17,6 @@
 #include "platform/handlers.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_caret.h"
-#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_display_choice.h"
 
 namespace platform {
@@ -36,6 +35,12 @@ struct HeldMessage {
     const char* category;  // a logging category's name lives as long as the program
     QString text;
 };
+
+// The application, made by Run and ended by EndProgram (on the heap: its end is the program's).
+QApplication*& TheApplication() {
+    static QApplication* application = nullptr;
+    return application;
+}
 
 std::vector<HeldMessage>& HeldMessages() {
     static std::vector<HeldMessage> messages;
@@ -87,7 +92,7 @@ int Run(int argc, char** argv, Handler start) {
     // notice about its own bookkeeping, of no use to the user. QT_LOGGING_RULES still shows it.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
     QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
-    QApplication application(argc, argv);
+    TheApplication() = new QApplication(argc, argv);
     // The platform runs: what Qt said on the way goes out as it would have.
     qInstallMessageHandler(previous);
     for (const HeldMessage& held : std::exchange(HeldMessages(), {})) {
@@ -123,11 +128,11 @@ std::string EnvironmentValue(const std::string& name) {
 
 void EndProgram(int exitCode) {
     // At once: no event of the window may run a handler after this, and nothing is written.
-    // Only a clipboard the program owns is handed to the desktop's clipboard manager first,
-    // so that a copied joke outlives the program; a manager that does not answer holds the
-    // end up for a second at most.
+    // Qt's own end of the application runs first: under X11 it hands a clipboard the program
+    // owns to the desktop's clipboard manager, so that a copied joke outlives the program (a
+    // manager that does not answer holds the end up for Qt's five seconds at most).
     handlers::Clear();
-    qt::HandClipboardToManager(1000);
+    delete std::exchange(TheApplication(), nullptr);
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }
