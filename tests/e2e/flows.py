@@ -44,10 +44,6 @@ WHITE = (255, 255, 255)
 # How long a person reads after clicking a menu item before pressing the next key: longer than a
 # program may hold its input waiting for the keyboard to come back.
 READING = 3.0  # seconds
-# The program's answer to an input (a menu opened, a window drawn or focused, a file written) comes
-# however busy the machine is: the limit only ends a test whose answer never comes, well inside the
-# file's own limit.
-ANSWER_LIMIT = 60  # seconds
 
 
 def pixels(shot, x, y, width, height):
@@ -77,11 +73,12 @@ class MainFlows:
     """The flows a user meets first, the same through any display (mixed into a test case)."""
 
     def wait_file(self, path, data):
-        harness.wait_for(lambda: path.exists() and path.read_bytes() == data, ANSWER_LIMIT,
+        harness.wait_for(lambda: path.exists() and path.read_bytes() == data, harness.ANSWER,
                          what=f"{path.name} to hold {data!r}")
 
     def wait_active(self, wid):
-        harness.wait_for(lambda: self.x.active_window() == wid, ANSWER_LIMIT, what="the main window to have the focus")
+        harness.wait_for(lambda: self.x.active_window() == wid, harness.ANSWER,
+                         what="the main window to have the focus")
 
     def main_flows(self, env, check_main=None, shot="main-window"):
         """The first run's warning, New Joke, censorship, Find and Find Next, Copy Joke by keyboard,
@@ -139,7 +136,7 @@ class MainFlows:
         main = self.x.wait_window(MAIN_TITLE)
         self.wait_active(main)
         self.x.clear_clipboard()
-        left, top = harness.wait_for(lambda: self.corner_of(frame_of(main), shot), ANSWER_LIMIT,
+        left, top = harness.wait_for(lambda: self.corner_of(frame_of(main), shot), harness.ANSWER,
                                      what="the joke display drawn")
         edit, item = (left + 50, top - 8), (left + 60, top + 10)
         under_menu = (left + 2, top + 1, 150, 20)  # the display's first line, where the menu opens
@@ -147,14 +144,14 @@ class MainFlows:
             popups = self.x.watch_popups()
             before = len(popups.maps())
             self.x.click(*edit)
-            popups.wait_map(before, ANSWER_LIMIT, what="the Edit menu to open")
+            popups.wait_map(before, harness.ANSWER, what="the Edit menu to open")
         else:  # a Wayland client's popup shows only on the screen here
             closed = pixels(self.screenshot(shot + "menu-closed"), *under_menu)
             self.x.click(*edit)
-            harness.wait_for(lambda: pixels(self.screenshot(shot + "menu-open"), *under_menu) != closed, ANSWER_LIMIT,
+            harness.wait_for(lambda: pixels(self.screenshot(shot + "menu-open"), *under_menu) != closed, harness.ANSWER,
                              what="the Edit menu to open")
         self.x.click(*item)
-        copied = harness.wait_for(self.x.clipboard, ANSWER_LIMIT, what="the joke on the clipboard")
+        copied = harness.wait_for(self.x.clipboard, harness.ANSWER, what="the joke on the clipboard")
         self.assertEqual(copied, harness.copied(ZEBRA))
         self.exit(app)
         self.assertEqual(app.log(), "")
@@ -168,17 +165,18 @@ class MainFlows:
         main = self.x.wait_window(MAIN_TITLE)
         self.wait_active(main)
         self.x.clear_clipboard()
-        left, top = harness.wait_for(lambda: self.corner_of(frame_of(main), shot), ANSWER_LIMIT,
+        left, top = harness.wait_for(lambda: self.corner_of(frame_of(main), shot), harness.ANSWER,
                                      what="the joke display drawn")
         under_menu = (left + 2, top + 1, 150, 20)
         closed = pixels(self.screenshot(shot + "keys-menu-closed"), *under_menu)
         self.x.key("alt+e")
-        harness.wait_for(lambda: pixels(self.screenshot(shot + "keys-menu-open"), *under_menu) != closed, ANSWER_LIMIT,
+        harness.wait_for(lambda: pixels(self.screenshot(shot + "keys-menu-open"), *under_menu) != closed,
+                         harness.ANSWER,
                          what="the Edit menu to open")
         self.x.click(left + 60, top + 10)
         time.sleep(READING)  # the person's pause before the next key: the subject of the test, not a wait
         self.x.key("shift")
-        copied = harness.wait_for(self.x.clipboard, ANSWER_LIMIT, what="the joke on the clipboard")
+        copied = harness.wait_for(self.x.clipboard, harness.ANSWER, what="the joke on the clipboard")
         self.assertEqual(copied, harness.copied(ZEBRA))
         self.exit(app)
         self.assertEqual(app.log(), "")

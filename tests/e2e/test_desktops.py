@@ -99,7 +99,7 @@ class DesktopTest(MainFlows):
                     and abs(outer.x + outer.width / 2 - self.x.width / 2) <= SLACK
                     and abs(outer.y + outer.height / 2 - self.x.height / 2) <= SLACK)
         try:
-            harness.wait_for(follows_rule, 3, what="the outer rectangle of the rule")
+            harness.wait_for(follows_rule, harness.ANSWER, what="the outer rectangle of the rule")
         except AssertionError:
             pass  # the assertions below say by how much
         client, frame, outer, menu_bar, expected = measure()

@@ -78,8 +78,9 @@ class NativeWaylandTest(SwayFlows, harness.QuirbelTestCase):
         # clipman stores the joke, then serves its own copy of it, without the trailing line break: the
         # program's own copy may be gone before anyone reads it (the main flows read that one).
         kept = ZEBRA.encode()
-        harness.wait_for(lambda: history.exists() and ZEBRA in history.read_text(), 5, what="clipman to store the joke")
-        harness.wait_for(lambda: self.x.clipboard() == kept, 5, what="clipman to serve the joke")
+        harness.wait_for(lambda: history.exists() and ZEBRA in history.read_text(), harness.ANSWER,
+                         what="clipman to store the joke")
+        harness.wait_for(lambda: self.x.clipboard() == kept, harness.ANSWER, what="clipman to serve the joke")
         self.exit(app)
         self.assertEqual(self.x.clipboard(), kept)
 
