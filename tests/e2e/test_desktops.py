@@ -53,7 +53,7 @@ class DesktopTest(MainFlows):
                      ("Edit by keys, Copy Joke by mouse",
                       lambda: self.copy_by_keys_and_mouse(env, frame_of, shot=f"{mode}-"))]
             if desktop.name == "KDE Plasma" and desktop.release >= 6:
-                # KWin 6 loses this copy still, natively and through XWayland: open in the issue.
+                # KWin 6 copies nothing there yet, natively and through XWayland (docs/WAYLAND.md).
                 flows = flows[:2]
                 table.append(f"{release:14} | {mode:8} | {'Edit by keys, Copy Joke by mouse':32} | not run: lost on KWin 6")
             for name, flow in flows:

@@ -26,12 +26,7 @@ namespace {
 // takes, and the program goes on meanwhile (that key is what brings it back).
 constexpr int kMenuClosedMs = 250;
 
-// KWin 6 hands an X client's clipboard on to Wayland's only while an X window holds the keyboard:
-// under its XWayland the same holds for X11's clipboard.
-bool KeyboardDecides() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("wayland") || platform == QLatin1String("xcb");
-}
+bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 // Whether the window holds the keyboard once the compositor has answered the menu's closing.
 bool WindowHoldsKeyboard(QWindow* wanted) {
@@ -94,7 +89,7 @@ void ClipboardSetText(const std::string& text) {
     const QString unicode = QString::fromStdString(Utf8FromAnsi(text));
     QWidget* window = qt::Window();
     QWindow* wanted = window ? window->windowHandle() : nullptr;
-    if (KeyboardDecides() && wanted) {
+    if (OnWayland() && wanted) {
         Held().Drop();
         if (!WindowHoldsKeyboard(wanted)) {
             Held().Hold(wanted, unicode);
