@@ -88,6 +88,8 @@ XServer (``self.x``):
     click_close_button(wid)                the close button on the window's title bar (or key "alt+F4")
     clipboard() -> bytes                   xclip -o -selection clipboard (b"" when empty)
     clear_clipboard()                      leaves the clipboard with no owner (then clipboard() is b"")
+    watch_popups() -> PopupWatch           hears of each menu window the server maps, from now on:
+                                           maps(), wait_map(since=len(maps()) before, timeout)
 
 Program (what start() gives):
     proc (subprocess.Popen), folder (Path of the scratch program folder), cwd
@@ -96,8 +98,8 @@ Program (what start() gives):
 
 Also: spawn(args, **popen) and stop(proc) for any other background process (ended on a
 signal to the run too), context_switches(pid, since=None) (each thread's, from /proc), spawn_announcing, spawn_xvfb, make_temp(prefix) / remove_temp(path),
-wait_for(predicate, timeout, interval), MAIN_TITLE, BOX_TITLE, SEARCH_TITLE; the
-settings files' bytes SOUND_ON, SOUND_OFF, CENSOR_NONE, CENSOR_ALL, censor_dat(value);
+wait_for(predicate, timeout, interval), ANSWER (the limit of a wait for an answer), MAIN_TITLE,
+BOX_TITLE, SEARCH_TITLE; the settings files' bytes SOUND_ON, SOUND_OFF, CENSOR_NONE, CENSOR_ALL, censor_dat(value);
 collection(*jokes) (the bytes of a collection file in the stored form, one "quoted" line
 with CR LF per joke), stored(joke) (its double quotes as character 127), copied(text)
 (what Copy Joke puts on the clipboard while the display shows text).
