@@ -17,6 +17,7 @@
 #include "platform/handlers.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_caret.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_display_choice.h"
 
 namespace platform {
@@ -35,12 +36,6 @@ struct HeldMessage {
     const char* category;  // a logging category's name lives as long as the program
     QString text;
 };
-
-// The application, made by Run and ended by EndProgram (on the heap: its end is the program's).
-QApplication*& TheApplication() {
-    static QApplication* application = nullptr;
-    return application;
-}
 
 std::vector<HeldMessage>& HeldMessages() {
     static std::vector<HeldMessage> messages;
@@ -92,7 +87,7 @@ int Run(int argc, char** argv, Handler start) {
     // notice about its own bookkeeping, of no use to the user. QT_LOGGING_RULES still shows it.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
     QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
-    TheApplication() = new QApplication(argc, argv);
+    QApplication application(argc, argv);
     // The platform runs: what Qt said on the way goes out as it would have.
     qInstallMessageHandler(previous);
     for (const HeldMessage& held : std::exchange(HeldMessages(), {})) {
@@ -128,11 +123,14 @@ std::string EnvironmentValue(const std::string& name) {
 
 void EndProgram(int exitCode) {
     // At once: no event of the window may run a handler after this, and nothing is written.
-    // Qt's own end of the application runs first: under X11 it hands a clipboard the program
-    // owns to the desktop's clipboard manager, so that a copied joke outlives the program (a
-    // manager that does not answer holds the end up for Qt's five seconds at most).
+    // Only a clipboard the program owns is handed to the desktop's clipboard manager first,
+    // so that a copied joke outlives the program; a manager that does not answer holds the
+    // end up for a second at most. Qt hands the clipboard over itself only in the tear-down of
+    // the application, which does not serve here: with Qt 6.8 that tear-down did not end within
+    // a minute after a laugh that could not play, a silent manager holds it up for five seconds,
+    // Qt then writes a warning, and returning to the event loop would run what is queued there.
     handlers::Clear();
-    delete std::exchange(TheApplication(), nullptr);
+    qt::HandClipboardToManager(1000);
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }

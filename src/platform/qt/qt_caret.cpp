@@ -13,7 +13,7 @@ constexpr int kBlinkingAfterInputMs = 10'000;
 
 class CaretRest final : public QObject {
 public:
-    CaretRest() : QObject(qApp), flashTime_(QApplication::cursorFlashTime()) {
+    CaretRest() : flashTime_(QApplication::cursorFlashTime()) {
         rest_.setSingleShot(true);
         rest_.setInterval(kBlinkingAfterInputMs);
         QObject::connect(&rest_, &QTimer::timeout, [] { QApplication::setCursorFlashTime(0); });
@@ -44,7 +44,8 @@ private:
 }  // namespace
 
 void RestCaretWhenIdle() {
-    new CaretRest;  // the application's own: it lives as long as the application
+    static CaretRest* const rest = new CaretRest;  // lives as long as the application
+    (void)rest;
 }
 
 }  // namespace platform::qt

@@ -1,5 +1,9 @@
-// The clipboard on Qt: plain text, decoded from the display's ANSI set, offered while the window
-// holds the keyboard. (Qt itself hands it to the clipboard manager when the program ends.)
+// The clipboard on Qt: plain text, decoded from the display's ANSI set, and its hand-over to
+// the clipboard manager when the program ends.
+#include "platform/qt/qt_clipboard.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -7,10 +11,14 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdlib>
+#include <memory>
+
 #include "platform/ansi.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_window.h"
+#include "platform/qt/qt_x11.h"
 
 namespace platform {
 namespace {
@@ -55,7 +63,6 @@ void Offer(const QString& unicode) {
 // The copy held until the window holds the keyboard again; a later copy replaces it.
 class HeldCopy : public QObject {
 public:
-    HeldCopy() : QObject(qApp) {}
     void Hold(QWindow* wanted, const QString& unicode) {
         Drop();
         text_ = unicode;
@@ -79,7 +86,7 @@ private:
 };
 
 HeldCopy& Held() {
-    static HeldCopy* held = new HeldCopy;  // the application's own: it lives as long as the application
+    static HeldCopy* held = new HeldCopy;  // lives as long as the application
     return *held;
 }
 
@@ -99,4 +106,62 @@ void ClipboardSetText(const std::string& text) {
     Offer(unicode);
 }
 
+namespace qt {
+namespace {
+
+xcb_window_t SelectionOwner(xcb_connection_t* c, xcb_atom_t selection) {
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> reply(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr), &std::free);
+    return reply ? reply->owner : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// Ends the wait when the manager's answer reaches the window that asked.
+class ManagerAnswer : public QAbstractNativeEventFilter {
+public:
+    ManagerAnswer(xcb_window_t requestor, QEventLoop& loop) : requestor_(requestor), loop_(loop) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY) return false;
+        if (reinterpret_cast<xcb_selection_notify_event_t*>(event)->requestor != requestor_) return false;
+        loop_.quit();
+        return true;
+    }
+
+private:
+    xcb_window_t requestor_;
+    QEventLoop& loop_;
+};
+
+}  // namespace
+
+void HandClipboardToManager(int timeoutMs) {
+    xcb_connection_t* c = X11Connection();
+    QClipboard* clipboard = c ? QGuiApplication::clipboard() : nullptr;
+    if (!clipboard || !clipboard->ownsClipboard()) return;
+    const xcb_atom_t manager = Atom(c, "CLIPBOARD_MANAGER");
+    if (manager == XCB_ATOM_NONE || SelectionOwner(c, manager) == XCB_WINDOW_NONE) return;
+
+    // A window of its own asks, with no property named for the targets, so that the manager
+    // takes every target the clipboard offers.
+    const xcb_window_t requestor = xcb_generate_id(c);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, requestor, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_convert_selection(c, requestor, manager, Atom(c, "SAVE_TARGETS"), Atom(c, "QUIRBEL_SAVED"),
+                          XCB_CURRENT_TIME);
+    xcb_flush(c);
+
+    // The manager now asks the clipboard's owner, Qt, for the targets and their data; Qt
+    // answers from the event loop.
+    QEventLoop loop;
+    ManagerAnswer answer(requestor, loop);
+    QAbstractEventDispatcher::instance()->installNativeEventFilter(&answer);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QAbstractEventDispatcher::instance()->removeNativeEventFilter(&answer);
+}
+
+}  // namespace qt
 }  // namespace platform

@@ -1,6 +1,6 @@
-// The program's own talk with the X server under Qt's xcb platform, for the one protocol of
-// the desktop that Qt does not speak for it: the window manager's frame before the window is
-// shown.
+// The program's own talk with the X server under Qt's xcb platform, for the few protocols
+// of the desktop that Qt does not speak for it: the clipboard manager's hand-over at the
+// end (qt_clipboard.cpp) and the window manager's frame before the window is shown.
 #pragma once
 
 #include <xcb/xcb.h>
