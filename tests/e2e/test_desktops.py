@@ -11,6 +11,7 @@ Run one desktop with: test_desktops.py --program-dir build/quirbel GnomeTest (or
 """
 
 import desktops
+import flows as flows_module
 import harness
 from flows import MainFlows, display_corner
 
@@ -52,10 +53,10 @@ class DesktopTest(MainFlows):
                      ("Copy Joke by mouse", lambda: self.copy_by_mouse(env, frame_of, shot=f"{mode}-")),
                      ("Edit by keys, Copy Joke by mouse",
                       lambda: self.copy_by_keys_and_mouse(env, frame_of, shot=f"{mode}-"))]
-            if desktop.name == "KDE Plasma" and desktop.release >= 6:
-                # KWin 6 copies nothing there yet, natively and through XWayland (docs/WAYLAND.md).
+            if not flows_module.KEYS_MENU_CLICK:
                 flows = flows[:2]
-                table.append(f"{release:14} | {mode:8} | {'Edit by keys, Copy Joke by mouse':32} | not run: lost on KWin 6")
+                table.append(f"{release:14} | {mode:8} | {'Edit by keys, Copy Joke by mouse':32} | "
+                             f"{flows_module.KEYS_MENU_CLICK_NOT_RUN}")
             for name, flow in flows:
                 self._apps = []
                 outcome = "FAIL"
