@@ -52,8 +52,8 @@ def qt_version():
 
 # Qt 6.8 (Debian 13) chooses nothing when an item of a menu opened by a key is clicked: the menu
 # closes and the item's command does not run (seen under sway, GNOME 48 and KWin 6, natively and
-# through XWayland, with the pointer moved to the item first). The flow of that menu runs where Qt
-# chooses the item, and says where it did not run.
+# through XWayland, and under X11 with openbox, the pointer moved onto the item first; Qt 6.4 runs
+# it). The flow of that menu runs where Qt chooses the item, and says where it did not run.
 KEYS_MENU_CLICK = (qt_version() or (0,)) < (6, 8)
 KEYS_MENU_CLICK_NOT_RUN = "not run: Qt 6.8 chooses nothing clicked in a menu opened by a key"
 # How long a person reads after clicking a menu item before pressing the next key: longer than a
