@@ -199,7 +199,7 @@ class Desktop:
                 raise RuntimeError(f"the {name} bus ended at start:\n{self.log(name + '.log')}")
             return path.exists()
 
-        harness.wait_for(listening, 10, what=f"the {name} bus")
+        harness.wait_for(listening, harness.ANSWER, what=f"the {name} bus")
         return f"unix:path={path}"
 
     def _start_agent(self, bus, *extra, env=None):
@@ -264,7 +264,7 @@ class Desktop:
 
     def clear_clipboard(self):
         self.run("wl-copy", "--clear")
-        harness.wait_for(lambda: self.clipboard() == b"", 5, what="the clipboard to be empty")
+        harness.wait_for(lambda: self.clipboard() == b"", harness.ANSWER, what="the clipboard to be empty")
 
     def key(self, *keys):
         """Presses each key, named as xdotool names them ("alt+f", "Return", "ctrl+c"), in turn."""
@@ -350,7 +350,8 @@ class Gnome(Desktop):
 
         harness.wait_for(evaluates, 60, what="GNOME Shell to start")
         self.eval("Main.overview.hide()")
-        harness.wait_for(lambda: self.eval("Main.overview.visible") is False, 10, what="the overview to close")
+        harness.wait_for(lambda: self.eval("Main.overview.visible") is False, harness.ANSWER,
+                         what="the overview to close")
         self._remote = self.call("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
                                  "org.gnome.Mutter.RemoteDesktop", "CreateSession")[0]
         self._remote_call("Start")
@@ -448,12 +449,12 @@ class Gnome(Desktop):
         self.eval("imports.gi.St.Clipboard.get_default().get_text(imports.gi.St.ClipboardType.CLIPBOARD, "
                   f"(clipboard, text) => {{ global._quirbelClipboard = ['{token}', text]; }})")
         text = harness.wait_for(lambda: (lambda got: got and got[0] == token and got[1:])(
-            self.eval("global._quirbelClipboard || null")), 5, what="the shell to read the clipboard")[0]
+            self.eval("global._quirbelClipboard || null")), harness.ANSWER, what="the shell to read the clipboard")[0]
         return (text or "").encode()
 
     def clear_clipboard(self):
         self.eval("imports.gi.St.Clipboard.get_default().set_text(imports.gi.St.ClipboardType.CLIPBOARD, '')")
-        harness.wait_for(lambda: self.clipboard() == b"", 5, what="the clipboard to be empty")
+        harness.wait_for(lambda: self.clipboard() == b"", harness.ANSWER, what="the clipboard to be empty")
 
     def watch_maps(self):
         """Starts noting the moment each new window first shows (its first frame drawn), for maps()."""
@@ -577,7 +578,7 @@ class KWin(Desktop):
                         raise RuntimeError(f"KWin's script failed: {line}")
                 return None
 
-            out = harness.wait_for(printed, 5, what="KWin's script to answer")[0]
+            out = harness.wait_for(printed, harness.ANSWER, what="KWin's script to answer")[0]
         finally:
             self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "unloadScript", "s", name)
             script.unlink()
@@ -705,7 +706,7 @@ class NativeDisplay(harness.WindowWaits):
     def active_window(self):
         return next((w.id for w in self.windows() if w.focused), None)
 
-    def activate(self, wid, timeout=5):
+    def activate(self, wid, timeout=harness.ANSWER):
         self.desktop.activate(wid)
         harness.wait_for(lambda: self.active_window() == wid, timeout, what=f"window {wid} to be active")
 
@@ -751,7 +752,7 @@ class XWaylandDisplay(harness.XServer):
     def active_window(self):
         return next((w.x11 for w in self.desktop.windows() if w.focused and w.x11), None)
 
-    def activate(self, wid, timeout=5):
+    def activate(self, wid, timeout=harness.ANSWER):
         target = harness.wait_for(lambda: self._compositor_id(wid), timeout, what=f"X window {wid} in the compositor")
         self.desktop.activate(target)
         harness.wait_for(lambda: self.active_window() == int(wid), timeout, what=f"window {wid} to be active")

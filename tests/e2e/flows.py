@@ -6,7 +6,9 @@ files of their own.
 Python 3 standard library only.
 """
 
+import glob
 import subprocess
+import time
 
 import harness
 from harness import MAIN_TITLE
@@ -42,6 +44,23 @@ ABOUT_SENTENCE = "Drag this program's icon into your startup group to see a new 
 WHITE = (255, 255, 255)
 
 
+def qt_version():
+    """The version of the Qt the program runs with, from its core library's file name."""
+    found = glob.glob("/usr/lib/*/libQt6Core.so.6.*.*")
+    return tuple(int(n) for n in found[0].rsplit(".so.", 1)[1].split(".")) if found else None
+
+
+# Qt 6.8 (Debian 13) chooses nothing when an item of a menu opened by a key is clicked: the menu
+# closes and the item's command does not run (seen under sway, GNOME 48 and KWin 6, natively and
+# through XWayland, and under X11 with openbox, the pointer moved onto the item first; Qt 6.4 runs
+# it). The flow of that menu runs where Qt chooses the item, and says where it did not run.
+KEYS_MENU_CLICK = (qt_version() or (0,)) < (6, 8)
+KEYS_MENU_CLICK_NOT_RUN = "not run: Qt 6.8 chooses nothing clicked in a menu opened by a key"
+# How long a person reads after clicking a menu item before pressing the next key: longer than a
+# program may hold its input waiting for the keyboard to come back.
+READING = 3.0  # seconds
+
+
 def pixels(shot, x, y, width, height):
     """The colours of a rectangle of a screenshot, row by row, as (r, g, b)."""
     rgb = subprocess.run(["convert", str(shot), "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-depth", "8",
@@ -69,10 +88,12 @@ class MainFlows:
     """The flows a user meets first, the same through any display (mixed into a test case)."""
 
     def wait_file(self, path, data):
-        harness.wait_for(lambda: path.exists() and path.read_bytes() == data, 5, what=f"{path.name} to hold {data!r}")
+        harness.wait_for(lambda: path.exists() and path.read_bytes() == data, harness.ANSWER,
+                         what=f"{path.name} to hold {data!r}")
 
     def wait_active(self, wid):
-        harness.wait_for(lambda: self.x.active_window() == wid, 5, what="the main window to have the focus")
+        harness.wait_for(lambda: self.x.active_window() == wid, harness.ANSWER,
+                         what="the main window to have the focus")
 
     def main_flows(self, env, check_main=None, shot="main-window"):
         """The first run's warning, New Joke, censorship, Find and Find Next, Copy Joke by keyboard,
@@ -130,15 +151,47 @@ class MainFlows:
         main = self.x.wait_window(MAIN_TITLE)
         self.wait_active(main)
         self.x.clear_clipboard()
-        left, top = harness.wait_for(lambda: self.corner_of(frame_of(main), shot), 5, what="the joke display drawn")
+        left, top = harness.wait_for(lambda: self.corner_of(frame_of(main), shot), harness.ANSWER,
+                                     what="the joke display drawn")
         edit, item = (left + 50, top - 8), (left + 60, top + 10)
         under_menu = (left + 2, top + 1, 150, 20)  # the display's first line, where the menu opens
-        closed = pixels(self.screenshot(shot + "menu-closed"), *under_menu)
-        self.x.click(*edit)
-        harness.wait_for(lambda: pixels(self.screenshot(shot + "menu-open"), *under_menu) != closed, 5,
-                         what="the Edit menu to open")
+        if hasattr(self.x, "watch_popups"):  # an X server: the menu is open once its window is mapped
+            popups = self.x.watch_popups()
+            before = len(popups.maps())
+            self.x.click(*edit)
+            popups.wait_map(before, harness.ANSWER, what="the Edit menu to open")
+        else:  # a Wayland client's popup shows only on the screen here
+            closed = pixels(self.screenshot(shot + "menu-closed"), *under_menu)
+            self.x.click(*edit)
+            harness.wait_for(lambda: pixels(self.screenshot(shot + "menu-open"), *under_menu) != closed, harness.ANSWER,
+                             what="the Edit menu to open")
         self.x.click(*item)
-        copied = harness.wait_for(self.x.clipboard, 3, what="the joke on the clipboard")
+        copied = harness.wait_for(self.x.clipboard, harness.ANSWER, what="the joke on the clipboard")
+        self.assertEqual(copied, harness.copied(ZEBRA))
+        self.exit(app)
+        self.assertEqual(app.log(), "")
+
+    def copy_by_keys_and_mouse(self, env, frame_of, shot=""):
+        """Edit opened from the keyboard (Alt+E, held as a person holds it), Copy Joke then clicked
+        with the mouse, and the next key a person presses (Shift alone, which does nothing): the joke
+        is on the clipboard. (KWin 5 gives the keyboard back to the window only at that key, and drops
+        a clipboard offered before it: the copy must be made once the window holds it.)"""
+        app = self.start(files={"quirbl.dat": harness.collection(ZEBRA)}, env=env)
+        main = self.x.wait_window(MAIN_TITLE)
+        self.wait_active(main)
+        self.x.clear_clipboard()
+        left, top = harness.wait_for(lambda: self.corner_of(frame_of(main), shot), harness.ANSWER,
+                                     what="the joke display drawn")
+        under_menu = (left + 2, top + 1, 150, 20)
+        closed = pixels(self.screenshot(shot + "keys-menu-closed"), *under_menu)
+        self.x.key("alt+e")
+        harness.wait_for(lambda: pixels(self.screenshot(shot + "keys-menu-open"), *under_menu) != closed,
+                         harness.ANSWER,
+                         what="the Edit menu to open")
+        self.x.click(left + 60, top + 10)
+        time.sleep(READING)  # the person's pause before the next key: the subject of the test, not a wait
+        self.x.key("shift")
+        copied = harness.wait_for(self.x.clipboard, harness.ANSWER, what="the joke on the clipboard")
         self.assertEqual(copied, harness.copied(ZEBRA))
         self.exit(app)
         self.assertEqual(app.log(), "")

@@ -56,10 +56,10 @@ choose the X server; setUp starts it as ``self.x``):
     make_dir(name) -> Path                 an empty folder in the test's scratch space (e.g. a cwd)
     make_read_only(folder)                 no write permission on the folder and its files, until the end
     home() -> Path                         the test's home folder, HOME of every start
-    read_box(title="Quirbel", timeout=10) -> Box
+    read_box(title="Quirbel", timeout=ANSWER) -> Box
         Waits for the box window, focuses it, sends Ctrl+C and parses the block the box
         puts on the clipboard. Box.text has "\\n" line breaks; Box.raw is the bytes.
-    copy_joke(timeout=3) -> bytes          Edit > Copy Joke by keyboard, then the clipboard (b"" if none)
+    copy_joke(timeout=ANSWER) -> bytes        Edit > Copy Joke by keyboard, then the clipboard (b"" if none)
     close_box(title="Quirbel")             focuses the box and presses Return; waits until gone.
     with no_box(): ...                     the block brings no box up: checked after a Copy Joke round
                                            trip, which proves every key of the block was handled
@@ -75,29 +75,31 @@ XServer (``self.x``):
     display, env, width, height, dpi
     run(*args, timeout=10) -> bytes        runs an X client (xdotool, xprop, ...) on this display
     find_windows(title) -> [wid]           visible windows whose title is exactly ``title``
-    wait_window(title, timeout=10) -> wid  polls every 25 ms
-    wait_no_window(title, timeout=10)
+    wait_window(title, timeout=ANSWER) -> wid  polls every 25 ms
+    wait_no_window(title, timeout=ANSWER)
     watch_window(title) -> Watcher         polls in the background until the test ends;
                                            ``.seen`` tells whether the window ever showed
     window_name(wid), geometry(wid) -> Rect (client area, root coordinates),
     frame_extents(wid) -> (left, right, top, bottom) of openbox's frame
-    active_window(), activate(wid, timeout=5)
+    active_window(), activate(wid, timeout=ANSWER)
     key(*keys)                             xdotool key --clearmodifiers (e.g. "alt+f", "x")
     type(text)                             xdotool type
     click(x, y, button=1)
     click_close_button(wid)                the close button on the window's title bar (or key "alt+F4")
     clipboard() -> bytes                   xclip -o -selection clipboard (b"" when empty)
     clear_clipboard()                      leaves the clipboard with no owner (then clipboard() is b"")
+    watch_popups() -> PopupWatch           hears of each menu window the server maps, from now on:
+                                           maps(), wait_map(since=len(maps()) before, timeout)
 
 Program (what start() gives):
     proc (subprocess.Popen), folder (Path of the scratch program folder), cwd
-    running(), wait_exit(timeout=10) -> exit code, log() -> the program's stdout+stderr,
+    running(), wait_exit(timeout=ANSWER) -> exit code, log() -> the program's stdout+stderr,
     kill(number=SIGTERM)                   a signal the test means it to die of (no crash then)
 
 Also: spawn(args, **popen) and stop(proc) for any other background process (ended on a
 signal to the run too), context_switches(pid, since=None) (each thread's, from /proc), spawn_announcing, spawn_xvfb, make_temp(prefix) / remove_temp(path),
-wait_for(predicate, timeout, interval), MAIN_TITLE, BOX_TITLE, SEARCH_TITLE; the
-settings files' bytes SOUND_ON, SOUND_OFF, CENSOR_NONE, CENSOR_ALL, censor_dat(value);
+wait_for(predicate, timeout, interval), ANSWER (the limit of a wait for an answer), MAIN_TITLE,
+BOX_TITLE, SEARCH_TITLE; the settings files' bytes SOUND_ON, SOUND_OFF, CENSOR_NONE, CENSOR_ALL, censor_dat(value);
 collection(*jokes) (the bytes of a collection file in the stored form, one "quoted" line
 with CR LF per joke), stored(joke) (its double quotes as character 127), copied(text)
 (what Copy Joke puts on the clipboard while the display shows text).
@@ -147,6 +149,11 @@ CENSORSHIP_ITEMS = ("All", "None", "Blonde", "Criminal", "Doctor", "Emotionally 
 DEFAULT_FILES = {"censor.dat": CENSOR_NONE, "jokereg.dat": None}
 
 POLL = 0.025
+# The program's answer to an input (a window shown or focused, a file written, the clipboard
+# filled), and a server's to a request, come however busy the machine is: a wait for one ends the
+# moment it comes, and this limit only ends a test whose answer never comes (a hang), well inside
+# ctest's limit for a file.
+ANSWER = 60  # seconds
 
 # Debian's own openbox configuration, copied for each X server (so no user's settings count).
 OPENBOX_CONFIG = Path("/etc/xdg/openbox/rc.xml")
@@ -459,6 +466,53 @@ class Watcher:
             raise error
 
 
+class PopupWatch:
+    """The X server's word on the override-redirect windows (menus) it maps, from the moment the
+    watch starts (popup_watcher.py, run with python3-xlib): a menu is open when its window is mapped,
+    whatever the screen shows yet. maps() gives (CLOCK_MONOTONIC seconds, window id) of each map."""
+
+    def __init__(self, env):
+        python = python_with("Xlib")
+        if python is None:
+            raise unittest.SkipTest("no Python with python3-xlib for the menus' watcher")
+        self._maps, self._open = [], set()
+        self._changed = threading.Condition()
+        self.proc, _ = spawn_announcing(lambda fd: [python, str(Path(__file__).with_name("popup_watcher.py")), str(fd)],
+                                        "ready", env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self._thread = threading.Thread(target=self._read, daemon=True)
+        self._thread.start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            what, wid = line.split()
+            with self._changed:
+                if what == "map":
+                    self._maps.append((time.monotonic(), int(wid)))
+                    self._open.add(int(wid))
+                else:
+                    self._open.discard(int(wid))
+                self._changed.notify_all()
+
+    def maps(self):
+        with self._changed:
+            return list(self._maps)
+
+    def wait_map(self, since, timeout, what="a menu to open"):
+        """Waits until more than `since` maps were heard of (since: len(maps()) before the action)."""
+        with self._changed:
+            if not self._changed.wait_for(lambda: len(self._maps) > since, timeout):
+                raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+
+    def wait_all_closed(self, timeout, what="the menus to close"):
+        with self._changed:
+            if not self._changed.wait_for(lambda: not self._open, timeout):
+                raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+
+    def stop(self):
+        stop(self.proc)
+        self._thread.join()
+
+
 def run_client(env, *args, timeout=10, check=True, input=None):
     """Runs a client of a display server with its environment and gives its standard output;
     a failure (with check) raises with what it wrote to standard error."""
@@ -473,11 +527,11 @@ class WindowWaits:
     """Waiting for windows by title, for any display that can list them: it gives
     find_windows(title) and keeps its watchers in _watchers, stopping them at clean-up."""
 
-    def wait_window(self, title, timeout=10):
+    def wait_window(self, title, timeout=ANSWER):
         """Waits until a visible window has exactly this title and gives its id."""
         return wait_for(lambda: (self.find_windows(title) or [None])[0], timeout, what=f"window {title!r}")
 
-    def wait_no_window(self, title, timeout=10):
+    def wait_no_window(self, title, timeout=ANSWER):
         wait_for(lambda: not self.find_windows(title), timeout, what=f"window {title!r} to go")
 
     def watch_window(self, title):
@@ -528,7 +582,7 @@ class XServer(WindowWaits):
             out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
             return b"window id" in out
 
-        wait_for(ready, 10, what="openbox to manage the screen")
+        wait_for(ready, ANSWER, what="openbox to manage the screen")
 
     def close(self):
         """Ends the watchers, then openbox and Xvfb (in that order), by their process ids; then raises
@@ -590,7 +644,7 @@ class XServer(WindowWaits):
         out = self.run("xdotool", "getactivewindow", check=False).strip()
         return int(out) if out else None
 
-    def activate(self, wid, timeout=5):
+    def activate(self, wid, timeout=ANSWER):
         """Gives the window the focus through the window manager and waits until it has it."""
         self.run("xdotool", "windowactivate", str(wid), check=False)
         wait_for(lambda: self.active_window() == wid, timeout, what=f"window {wid} to be active")
@@ -616,6 +670,12 @@ class XServer(WindowWaits):
     def click(self, x, y, button=1):
         self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button))
 
+    def watch_popups(self):
+        """Starts hearing of the menus this server maps (stopped at clean-up); see PopupWatch."""
+        watch = PopupWatch(self.env)
+        self._watchers.append(watch)
+        return watch
+
     # Clipboard and screen
 
     def clipboard(self):
@@ -638,10 +698,10 @@ class XServer(WindowWaits):
                 self.clipboard()
                 return xclip.poll() is not None
 
-            wait_for(served, 5, what="the clipboard to clear")
+            wait_for(served, ANSWER, what="the clipboard to clear")
         finally:
             stop(xclip)
-        wait_for(lambda: self.clipboard() == b"", 5, what="the clipboard to be empty")
+        wait_for(lambda: self.clipboard() == b"", ANSWER, what="the clipboard to be empty")
 
     def screenshot(self, path):
         self.run("import", "-window", "root", str(path), timeout=30)
@@ -663,7 +723,7 @@ class Program:
     def running(self):
         return self.proc.poll() is None
 
-    def wait_exit(self, timeout=10):
+    def wait_exit(self, timeout=ANSWER):
         """Waits for the program to end and gives its exit code."""
         try:
             return self.proc.wait(timeout)
@@ -829,7 +889,7 @@ class QuirbelTestCase(unittest.TestCase):
 
     # Boxes and the clipboard
 
-    def read_box(self, title=BOX_TITLE, timeout=10):
+    def read_box(self, title=BOX_TITLE, timeout=ANSWER):
         """Reads the message box with this title through its Ctrl+C copy."""
         wid = self.x.wait_window(title, timeout)
         self.x.activate(wid)
@@ -841,7 +901,7 @@ class QuirbelTestCase(unittest.TestCase):
             raise AssertionError(f"box {title!r} copied no box text: {raw!r}")
         return box
 
-    def copy_joke(self, timeout=3):
+    def copy_joke(self, timeout=ANSWER):
         """Chooses Edit > Copy Joke by keyboard and gives the clipboard's bytes (b"" if nothing came)."""
         self.x.clear_clipboard()
         self.x.key("alt+e", "Return")  # Copy Joke, the menu's first item, has no access key
@@ -850,7 +910,7 @@ class QuirbelTestCase(unittest.TestCase):
         except AssertionError:
             return b""
 
-    def close_box(self, title=BOX_TITLE, timeout=10):
+    def close_box(self, title=BOX_TITLE, timeout=ANSWER):
         """Closes the message box with Return (its OK button) and waits until it has gone."""
         wid = self.x.wait_window(title, timeout)
         self.x.activate(wid)
@@ -858,7 +918,7 @@ class QuirbelTestCase(unittest.TestCase):
         wait_for(lambda: wid not in self.x.find_windows(title), timeout, what=f"box {title!r} to close")
 
     @contextlib.contextmanager
-    def no_box(self, title=BOX_TITLE, timeout=10):
+    def no_box(self, title=BOX_TITLE, timeout=ANSWER):
         """Checks that what the block does brings no box up. The program handles one input after the
         other, so once a Copy Joke chosen after the block has answered, every key of the block has
         been handled: a box that came up on the way was seen, or stands in Copy Joke's way."""

@@ -39,9 +39,11 @@ class CensorshipTest(harness.QuirbelTestCase):
         stored = app.folder / "censor.dat"
         # Options > Censorship > Lawyer, by the access keys alone.
         self.x.key("alt+o", "c", "l")
-        harness.wait_for(lambda: stored.read_bytes() == harness.censor_dat(2048), 5, what="censor.dat to hold 2048")
+        harness.wait_for(lambda: stored.read_bytes() == harness.censor_dat(2048), harness.ANSWER,
+                         what="censor.dat to hold 2048")
         self.x.key("alt+o", "c", "b")
-        harness.wait_for(lambda: stored.read_bytes() == harness.censor_dat(2050), 5, what="censor.dat to hold 2050")
+        harness.wait_for(lambda: stored.read_bytes() == harness.censor_dat(2050), harness.ANSWER,
+                         what="censor.dat to hold 2050")
         self.screenshot("two-categories")
         # The joke shown is not filtered again by a change of the marks.
         self.assertEqual(self.copy_joke(), harness.copied(PLAIN_JOKE))
@@ -56,7 +58,8 @@ class CensorshipTest(harness.QuirbelTestCase):
         self.assertEqual(self.copy_joke(), harness.copied("CENSORED"))
         # Lawyer unchecked from the menu, then a new joke is shown uncensored.
         self.censorship("Lawyer")
-        harness.wait_for(lambda: (folder / "censor.dat").read_bytes() == harness.censor_dat(2), 5, what="censor.dat")
+        harness.wait_for(lambda: (folder / "censor.dat").read_bytes() == harness.censor_dat(2), harness.ANSWER,
+                         what="censor.dat")
         self.new_joke()
         self.assertEqual(self.copy_joke(), harness.copied(LAWYER_JOKE))
 

@@ -228,7 +228,7 @@ class CollectionShownTest(harness.QuirbelTestCase):
         self.x.key("Return")
         self.x.wait_no_window(SEARCH_TITLE)
         clip = (joke + "\r\n").encode("utf-8")
-        harness.wait_for(lambda: self.copy_joke() == clip, 10,
+        harness.wait_for(lambda: self.copy_joke() == clip, harness.ANSWER,
                          what=f"the joke with {phrase!r} on the clipboard (seed {seed}): {joke!r}")
         return joke, lines
 

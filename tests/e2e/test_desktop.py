@@ -75,7 +75,7 @@ class ScreenReaderTest(DesktopTestCase):
             if now != shown:
                 break
         self.assertNotEqual(now, shown, "thirty draws from two jokes gave the same one")
-        harness.wait_for(lambda: self.joke_node(self.accessible_tree())["text"] == now, 5,
+        harness.wait_for(lambda: self.joke_node(self.accessible_tree())["text"] == now, harness.ANSWER,
                          what="the display's accessible text to be the new joke")
 
 
@@ -204,7 +204,8 @@ class InstallTest(DesktopTestCase):
         self.x.activate(wid)
         self.x.key("alt+f", "x")
         harness.wait_for(lambda: not os.path.exists(f"/proc/{pid}") or
-                         Path(f"/proc/{pid}/stat").read_text().split()[2] == "Z", 10, what="the program to end")
+                         Path(f"/proc/{pid}/stat").read_text().split()[2] == "Z", harness.ANSWER,
+                             what="the program to end")
         return pid
 
     def test_installed_for_the_user_started_from_the_link_and_the_menu_then_uninstalled(self):
@@ -249,7 +250,8 @@ class InstallTest(DesktopTestCase):
         stored = program / "censor.dat"
         self.assertEqual(stored.read_bytes(), b'" 131070"\r\n')
         self.x.key("alt+o", "c", "l")  # Lawyer unchecked: not every category is censored now
-        harness.wait_for(lambda: stored.read_bytes() == b'" 129022"\r\n', 5, what="censor.dat to hold 129022")
+        harness.wait_for(lambda: stored.read_bytes() == b'" 129022"\r\n', harness.ANSWER,
+                         what="censor.dat to hold 129022")
         self.assertEqual(self.exit_program(wid), first.pid)
         self.assertEqual(first.wait(5), 0)
         self.assertEqual(os.listdir(elsewhere), [])

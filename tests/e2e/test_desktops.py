@@ -11,6 +11,7 @@ Run one desktop with: test_desktops.py --program-dir build/quirbel GnomeTest (or
 """
 
 import desktops
+import flows as flows_module
 import harness
 from flows import MainFlows, display_corner
 
@@ -49,7 +50,13 @@ class DesktopTest(MainFlows):
             self.x = display
             flows = [("main flows, window", lambda: self.main_flows(env, check_main=check_window,
                                                                      shot=f"{mode}-main-window")),
-                     ("Copy Joke by mouse", lambda: self.copy_by_mouse(env, frame_of, shot=f"{mode}-"))]
+                     ("Copy Joke by mouse", lambda: self.copy_by_mouse(env, frame_of, shot=f"{mode}-")),
+                     ("Edit by keys, Copy Joke by mouse",
+                      lambda: self.copy_by_keys_and_mouse(env, frame_of, shot=f"{mode}-"))]
+            if not flows_module.KEYS_MENU_CLICK:
+                flows = flows[:2]
+                table.append(f"{release:14} | {mode:8} | {'Edit by keys, Copy Joke by mouse':32} | "
+                             f"{flows_module.KEYS_MENU_CLICK_NOT_RUN}")
             for name, flow in flows:
                 self._apps = []
                 outcome = "FAIL"
@@ -65,7 +72,7 @@ class DesktopTest(MainFlows):
                         for app in self._apps:  # a flow that failed may leave its program running
                             if app.running():
                                 self._stop_program(app)
-                table.append(f"{release:14} | {mode:8} | {name:20} | {outcome}")
+                table.append(f"{release:14} | {mode:8} | {name:32} | {outcome}")
         print("\n" + "\n".join(table), flush=True)
 
     def check_native_window(self, wid):
@@ -93,7 +100,7 @@ class DesktopTest(MainFlows):
                     and abs(outer.x + outer.width / 2 - self.x.width / 2) <= SLACK
                     and abs(outer.y + outer.height / 2 - self.x.height / 2) <= SLACK)
         try:
-            harness.wait_for(follows_rule, 3, what="the outer rectangle of the rule")
+            harness.wait_for(follows_rule, harness.ANSWER, what="the outer rectangle of the rule")
         except AssertionError:
             pass  # the assertions below say by how much
         client, frame, outer, menu_bar, expected = measure()

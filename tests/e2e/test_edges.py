@@ -135,7 +135,7 @@ class ClipboardAtExitTest(harness.QuirbelTestCase):
         self.assertEqual(self.copy_joke(), JOKE.encode() + b"\r\n")
         self.x.key("alt+f", "x")
         # The program asked the manager to save the clipboard's targets ...
-        harness.wait_for(lambda: b"asked SAVE_TARGETS" in asked.read_bytes(), 5,
+        harness.wait_for(lambda: b"asked SAVE_TARGETS" in asked.read_bytes(), harness.ANSWER,
                          what="the program to hand the clipboard to the manager")
         # ... and ends though no answer ever comes.
         self.assertEqual(app.wait_exit(), 0)

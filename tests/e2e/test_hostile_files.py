@@ -2,8 +2,8 @@
 built program in a real X server: a FIFO that no one writes and a link to /dev/zero as the
 collection, a settings file or the window's icon, before the start or swapped in while the program runs, and
 settings files planted as links to the user's own files in a copy's folder that others can
-write. The window or the file's own message comes within a second, nothing waits or reads
-without end, and no setting is written through a link: the files the links lead to keep every
+write. The window or the file's own message comes (its time is the benchmark's), nothing waits
+or reads without end, and no setting is written through a link: the files the links lead to keep every
 byte (their SHA-256 before and after is printed). The planted links are met by root and, when
 the tests run as root, by nobody too.
 """
@@ -19,7 +19,6 @@ from harness import MAIN_TITLE, BOX_TITLE
 
 JOKES = ["The first joke.", "The second joke."]
 WARNING_START = "WARNING\n\nMany of the jokes displayed by this program may be found to be offensive to some."
-LIMIT = 1.0  # seconds: the window or the message within a second
 NOT_REGULAR = "Not a regular file"
 SOUND_NOT_REGULAR = "Error in OptionsSound: Not a regular file"
 SOUND_LINK = "Error in OptionsSound: Link not followed"
@@ -47,8 +46,10 @@ def sha256(path):
 
 class HostileFilesTest(harness.QuirbelTestCase):
     def wait_within(self, title, since):
-        """Waits for the window, at most LIMIT seconds after since."""
-        self.x.wait_window(title, timeout=max(0.0, since + LIMIT - time.monotonic()))
+        """Waits for the window: a program that blocks on the planted file (a FIFO's open, /dev/zero
+        read to its end) never brings it. How fast it comes is the benchmark's to say, not a busy
+        machine's test."""
+        self.x.wait_window(title, timeout=max(0.0, since + harness.ANSWER - time.monotonic()))
         return time.monotonic() - since
 
     def read_boxes(self, *texts):
@@ -112,10 +113,9 @@ class HostileFilesTest(harness.QuirbelTestCase):
                         self.x.type("joke")
                         since = time.monotonic()
                         self.x.key("Return")
-                    elif boxes == []:
+                    elif boxes == []:  # no_box's Copy Joke answers only once the command has ended
                         with self.no_box():
                             choose()
-                        self.assertLess(time.monotonic() - since, LIMIT + 3)  # no_box's own round trip
                         self.exit(app)
                         continue
                     else:

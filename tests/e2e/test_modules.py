@@ -48,7 +48,7 @@ class ModulesTest(harness.QuirbelTestCase):
             self.assertEqual(named(at_start, name), set(), f"{name} loaded before its first use")
 
         self.print_joke()  # no printer: Print Joke ends without a word
-        printing = harness.wait_for(lambda: named(loaded(proc.pid), "libquirbel_print.so"), 5,
+        printing = harness.wait_for(lambda: named(loaded(proc.pid), "libquirbel_print.so"), harness.ANSWER,
                                     what="the printer module to be loaded")
         self.assertEqual(printing, {str(folder / "libquirbel_print.so")})
         now = loaded(proc.pid)
@@ -56,11 +56,11 @@ class ModulesTest(harness.QuirbelTestCase):
         self.assertEqual(named(now, "libquirbel_sound.so") | named(now, "libQt6Multimedia.so"), set())
 
         self.sound()  # on: the switch itself plays nothing
-        harness.wait_for(lambda: (folder / "jokereg.dat").read_bytes() == SOUND_ON, 5,
+        harness.wait_for(lambda: (folder / "jokereg.dat").read_bytes() == SOUND_ON, harness.ANSWER,
                          what="the switch to be stored")
         self.assertEqual(named(loaded(proc.pid), "libquirbel_sound.so"), set())
         self.new_joke()
-        sound = harness.wait_for(lambda: named(loaded(proc.pid), "libquirbel_sound.so"), 5,
+        sound = harness.wait_for(lambda: named(loaded(proc.pid), "libquirbel_sound.so"), harness.ANSWER,
                                  what="the sound module to be loaded")
         self.assertEqual(sound, {str(folder / "libquirbel_sound.so")})
         self.assertTrue(named(loaded(proc.pid), "libQt6Multimedia.so"))

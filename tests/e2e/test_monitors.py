@@ -49,7 +49,8 @@ class CentredOnThePrimaryMonitor:
         _, x, y, width, height, _ = self.primary
         self.start(files={"quirbl.dat": harness.collection("A short joke.")})
         wid = self.x.wait_window(MAIN_TITLE)
-        harness.wait_for(lambda: self.x.frame_extents(wid) != (0, 0, 0, 0), 5, what="openbox to frame the window")
+        harness.wait_for(lambda: self.x.frame_extents(wid) != (0, 0, 0, 0), harness.ANSWER,
+                         what="openbox to frame the window")
         centre = (x + width / 2, y + height / 2)
 
         def placed():
@@ -58,7 +59,7 @@ class CentredOnThePrimaryMonitor:
                     and abs(o.y + o.height / 2 - centre[1]) <= SLACK)
 
         try:
-            harness.wait_for(placed, 3, what="the window centred on the primary monitor")
+            harness.wait_for(placed, harness.ANSWER, what="the window centred on the primary monitor")
         except AssertionError:
             pass  # the assertions below say by how much
         o = self.outer(wid)

@@ -424,7 +424,8 @@ class InstalledPackageTest(harness.QuirbelTestCase):
         pid = int(self.x.run("xprop", "-id", str(wid), "_NET_WM_PID").split()[-1])
         self.x.key("alt+f", "x")
         harness.wait_for(lambda: not os.path.exists(f"/proc/{pid}") or
-                         Path(f"/proc/{pid}/stat").read_text().split()[2] == "Z", 10, what="the program to end")
+                         Path(f"/proc/{pid}/stat").read_text().split()[2] == "Z", harness.ANSWER,
+                             what="the program to end")
         self.assertEqual(harness.read_as_root(home / ".config/quirbel/censor.dat"), ALL_CENSORED)  # nobody's
         self.assertEqual(set(os.listdir("/usr/lib/quirbel")), shipped)
         # Nothing of ours under /usr changed since the install, by either run.

@@ -37,7 +37,7 @@ class SearchTest(harness.QuirbelTestCase):
 
     def wait_highlight(self, shown, name):
         what = "the found text to show selected" if shown else "the highlight to go"
-        harness.wait_for(lambda: (self.highlighted_pixels(name) > 100) == shown, 5, what=what)
+        harness.wait_for(lambda: (self.highlighted_pixels(name) > 100) == shown, harness.ANSWER, what=what)
 
     def test_find_and_find_next_show_the_jokes_with_the_text_selected_until_the_end(self):
         self.start_searching()
@@ -95,7 +95,7 @@ class SearchTest(harness.QuirbelTestCase):
         self.wait_highlight(True, "hit")
         # Right after xdotool has typed a letter outside its keymap, the next key combination
         # is sometimes lost while the keymap is put back: ask again until the copy comes.
-        harness.wait_for(lambda: self.copy_joke() == clip(JOKES[9]), 10, what="joke 10 on the clipboard")
+        harness.wait_for(lambda: self.copy_joke() == clip(JOKES[9]), harness.ANSWER, what="joke 10 on the clipboard")
 
 
 if __name__ == "__main__":

@@ -49,7 +49,8 @@ class StartupTest(harness.QuirbelTestCase):
                       "start Windows.", box.text)
         self.assertFalse(box.text.endswith("\n"), box.text)
         self.close_box()
-        harness.wait_for(lambda: self.x.active_window() == main, 5, what="the focus back on the main window")
+        harness.wait_for(lambda: self.x.active_window() == main, harness.ANSWER,
+                         what="the focus back on the main window")
         self.assertTrue(app.running())
 
     def test_missing_collection_reports_and_ends_without_the_window(self):
@@ -73,7 +74,7 @@ class StartupTest(harness.QuirbelTestCase):
         self.assertFalse(watch.seen, "the main window showed before the error")
         self.close_box()
         self.x.wait_window(MAIN_TITLE)
-        harness.wait_for(lambda: watch.seen, 2, what="the watcher to see the window")  # it can see it
+        harness.wait_for(lambda: watch.seen, harness.ANSWER, what="the watcher to see the window")  # it can see it
         self.assertTrue(app.running())
         self.assertEqual(self.copy_joke(), harness.copied("JokeText"))
 

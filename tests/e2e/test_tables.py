@@ -169,7 +169,7 @@ class CategoriesTest(TablesTestCase):
         stored = app.folder / "censor.dat"
 
         def expect(value, what):
-            harness.wait_for(lambda: stored.read_bytes() == harness.censor_dat(value), 5,
+            harness.wait_for(lambda: stored.read_bytes() == harness.censor_dat(value), harness.ANSWER,
                              what=f"censor.dat to hold {value} after {what} (it holds {stored.read_bytes()!r})")
 
         total = 0

@@ -11,7 +11,7 @@ from pathlib import Path
 
 import harness
 import wayland
-from flows import JOKES, PLAIN, ZEBRA, MainFlows
+from flows import JOKES, KEYS_MENU_CLICK, PLAIN, ZEBRA, MainFlows
 from harness import MAIN_TITLE
 
 NO_DISPLAY = "quirbel: cannot open a display: set DISPLAY or WAYLAND_DISPLAY\n"
@@ -55,6 +55,10 @@ class SwayFlows(MainFlows):
     def test_copy_joke_by_mouse(self):
         self.copy_by_mouse(self.program_env, self.x.geometry)
 
+    if KEYS_MENU_CLICK:  # flows.KEYS_MENU_CLICK_NOT_RUN says why not with Qt 6.8
+        def test_copy_joke_by_mouse_from_the_menu_opened_by_keys(self):
+            self.copy_by_keys_and_mouse(self.program_env, self.x.geometry)
+
 
 class NativeWaylandTest(SwayFlows, harness.QuirbelTestCase):
     program_env = {"QT_QPA_PLATFORM": ""}  # the program's own choice
@@ -83,8 +87,9 @@ class NativeWaylandTest(SwayFlows, harness.QuirbelTestCase):
         # clipman stores the joke, then serves its own copy of it, without the trailing line break: the
         # program's own copy may be gone before anyone reads it (the main flows read that one).
         kept = ZEBRA.encode()
-        harness.wait_for(lambda: history.exists() and ZEBRA in history.read_text(), 5, what="clipman to store the joke")
-        harness.wait_for(lambda: self.x.clipboard() == kept, 5, what="clipman to serve the joke")
+        harness.wait_for(lambda: history.exists() and ZEBRA in history.read_text(), harness.ANSWER,
+                         what="clipman to store the joke")
+        harness.wait_for(lambda: self.x.clipboard() == kept, harness.ANSWER, what="clipman to serve the joke")
         self.exit(app)
         self.assertEqual(self.x.clipboard(), kept)
 

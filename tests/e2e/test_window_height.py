@@ -64,7 +64,8 @@ class OuterRectangle:
         if self.window_manager == "openbox":
             return
         self.x.run("openbox", "--exit")
-        harness.wait_for(lambda: b"_NET_SUPPORTED(ATOM)" not in self.x.run("xprop", "-root", "_NET_SUPPORTED"), 5,
+        harness.wait_for(lambda: b"_NET_SUPPORTED(ATOM)" not in self.x.run("xprop", "-root", "_NET_SUPPORTED"),
+                         harness.ANSWER,
                          what="openbox to end")
         if self.window_manager == "silent":
             self.x.run("xprop", "-root", "-format", "_NET_SUPPORTED", "32a", "-set", "_NET_SUPPORTED",
@@ -105,7 +106,8 @@ class OuterRectangle:
         self.start(files={"quirbl.dat": harness.collection("A short joke.")})
         wid = self.x.wait_window(MAIN_TITLE)
         if self.window_manager == "openbox":
-            harness.wait_for(lambda: self.x.frame_extents(wid) != (0, 0, 0, 0), 5, what="openbox to frame the window")
+            harness.wait_for(lambda: self.x.frame_extents(wid) != (0, 0, 0, 0), harness.ANSWER,
+                             what="openbox to frame the window")
         if self.window_manager in ("late", "late at the made size"):
             self.set_frame_extents(wid, 0, 0, 0, 0)
             # Copy Joke answers once the program has handled every event before it: the first extents too.
@@ -115,7 +117,7 @@ class OuterRectangle:
                 self.x.run("xdotool", "windowsize", "--sync", str(wid), *map(str, QT_NEW_WINDOW_SIZE))
                 self.assertNotEqual(self.copy_joke(), b"", "the program did not answer")
             self.set_frame_extents(wid, 0, 0, LATE_TITLE_BAR, 0)
-        menu_bar = harness.wait_for(lambda: self.menu_bar_height(wid), 5, what="the window drawn")
+        menu_bar = harness.wait_for(lambda: self.menu_bar_height(wid), harness.ANSWER, what="the window drawn")
 
         # The program may still be fitting its size and place to the frame: wait for the rule (height,
         # and centred on the screen frame and all), then check it.
@@ -125,7 +127,7 @@ class OuterRectangle:
                     and abs(outer.y + outer.height / 2 - self.x.height / 2) <= slack
                     and abs(outer.x + outer.width / 2 - self.x.width / 2) <= slack)
         try:
-            harness.wait_for(follows_rule, 3, what="the outer rectangle of the rule")
+            harness.wait_for(follows_rule, harness.ANSWER, what="the outer rectangle of the rule")
         except AssertionError:
             pass  # the assertions below say by how much
         client, frame, outer = self.measure(wid)

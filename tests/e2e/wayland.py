@@ -100,10 +100,10 @@ class Sway:
             wayland = sorted(p for p in runtime.glob("wayland-*") if not p.name.endswith(".lock"))
             return (ipc[0], wayland[0]) if ipc and wayland else None
 
-        self.ipc, self.socket = harness.wait_for(sockets, 10, what="sway's sockets")
+        self.ipc, self.socket = harness.wait_for(sockets, harness.ANSWER, what="sway's sockets")
         self.env = dict(os.environ, WAYLAND_DISPLAY=str(self.socket), XDG_RUNTIME_DIR=str(self._clients))
         self.env.pop("DISPLAY", None)
-        harness.wait_for(lambda: self.msg("-t", "get_version", check=False) is not None, 10,
+        harness.wait_for(lambda: self.msg("-t", "get_version", check=False) is not None, harness.ANSWER,
                          what="sway to answer")
         self.display = None
         if xwayland:
@@ -112,7 +112,7 @@ class Sway:
             self.env["DISPLAY"] = self.display
         # The seat's one keyboard for the whole session: every key of the test goes through it.
         self.keyboard = VirtualKeyboard(self.socket)
-        harness.wait_for(lambda: any(i.get("type") == "keyboard" for i in self.msg("-t", "get_inputs")), 10,
+        harness.wait_for(lambda: any(i.get("type") == "keyboard" for i in self.msg("-t", "get_inputs")), harness.ANSWER,
                          what="the virtual keyboard in sway's seat")
         self.pointer = VirtualPointer(self.socket, self.width, self.height)
         if xwayland:
@@ -162,7 +162,7 @@ class Sway:
 
     def clear_clipboard(self):
         self.run("wl-copy", "--clear")
-        harness.wait_for(lambda: self.clipboard() == b"", 5, what="the clipboard to be empty")
+        harness.wait_for(lambda: self.clipboard() == b"", harness.ANSWER, what="the clipboard to be empty")
 
     def screenshot(self, path):
         self.run("grim", str(path), timeout=30)

@@ -126,7 +126,10 @@ void EndProgram(int exitCode) {
     // At once: no event of the window may run a handler after this, and nothing is written.
     // Only a clipboard the program owns is handed to the desktop's clipboard manager first,
     // so that a copied joke outlives the program; a manager that does not answer holds the
-    // end up for a second at most.
+    // end up for a second at most. Qt hands the clipboard over itself only in the tear-down of
+    // the application, which does not serve here: with Qt 6.8 that tear-down did not end within
+    // a minute after a laugh that could not play, a silent manager holds it up for five seconds,
+    // Qt then writes a warning, and returning to the event loop would run what is queued there.
     handlers::Clear();
     qt::HandClipboardToManager(1000);
     std::fflush(nullptr);
