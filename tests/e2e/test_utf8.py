@@ -111,9 +111,9 @@ class Utf8CollectionTest(harness.QuirbelTestCase):
             self.shown(LONG_JOKE)
             if cannot:
                 self.skipTest(cannot)
-            before = len(self.cups.printouts())
+            before = len(self.cups.jobs("completed"))
             self.print_joke()
-            self.cups.wait_printout(before + 1)
+            self.cups.wait_job(before + 1)
             self.assertEqual(printed(self.cups.sent_document(before + 1)),
                              printed_form(["Quirbel Text Printout", ""] + LONG_JOKE_LINES))
 
