@@ -437,6 +437,10 @@ class Gnome(Desktop):
                 "imports.gi.Clutter.get_default_backend().get_default_seat()")
         self.eval(f"{seat}.warp_pointer({x - 1}, {y})")
         self._remote_call("NotifyPointerMotionRelative", "dd", 1.0, 0.0)
+        # The press goes where the shell has the pointer: on a busy machine the motion may not have
+        # reached it yet, and the click would land beside the point.
+        harness.wait_for(lambda: self.eval("global.get_pointer().slice(0, 2)") == [x, y], harness.ANSWER,
+                         what=f"the pointer at {x}, {y}")
         for pressed in (True, False):  # a press held as a user holds it, after the pointer came to rest
             time.sleep(KEY_HOLD)
             self._remote_call("NotifyPointerButton", "ib", 0x110, pressed)
