@@ -727,6 +727,10 @@ class XWaylandDisplay(harness.XServer):
     the X server (the compositor's own X window manager manages them), keys, activation, the
     clipboard and screenshots through the compositor."""
 
+    # Its clicks go through the compositor, which puts them where its own picture has windows: an
+    # X window shows there a moment after the X server maps it.
+    clicks_through_compositor = True
+
     def __init__(self, desktop):
         self.desktop = desktop
         self.width, self.height, self.dpi = desktop.width, desktop.height, 96

@@ -155,16 +155,21 @@ class MainFlows:
                                      what="the joke display drawn")
         edit, item = (left + 50, top - 8), (left + 60, top + 10)
         under_menu = (left + 2, top + 1, 150, 20)  # the display's first line, where the menu opens
-        if hasattr(self.x, "watch_popups"):  # an X server: the menu is open once its window is mapped
+        x_server = hasattr(self.x, "watch_popups")
+        # A click that goes through the compositor lands where its picture shows the menu: the
+        # screen is watched there (a Wayland client's popup shows only on the screen anyway).
+        on_screen = not x_server or self.x.clicks_through_compositor
+        closed = pixels(self.screenshot(shot + "menu-closed"), *under_menu) if on_screen else None
+        if x_server:  # an X server: the menu is open once its window is mapped
             popups = self.x.watch_popups()
             before = len(popups.maps())
             self.x.click(*edit)
             popups.wait_map(before, harness.ANSWER, what="the Edit menu to open")
-        else:  # a Wayland client's popup shows only on the screen here
-            closed = pixels(self.screenshot(shot + "menu-closed"), *under_menu)
+        else:
             self.x.click(*edit)
+        if on_screen:
             harness.wait_for(lambda: pixels(self.screenshot(shot + "menu-open"), *under_menu) != closed, harness.ANSWER,
-                             what="the Edit menu to open")
+                             what="the Edit menu to show on the screen")
         self.x.click(*item)
         copied = harness.wait_for(self.x.clipboard, harness.ANSWER, what="the joke on the clipboard")
         self.assertEqual(copied, harness.copied(ZEBRA))

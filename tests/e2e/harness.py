@@ -544,6 +544,9 @@ class WindowWaits:
 class XServer(WindowWaits):
     """An Xvfb with openbox on it. Use as a context manager, or call close()."""
 
+    # Its clicks go to the X server itself (xdotool), which puts them where its windows are.
+    clicks_through_compositor = False
+
     def __init__(self, width=1024, height=768, depth=24, dpi=96):
         self.width, self.height, self.dpi = width, height, dpi
         self._procs = []

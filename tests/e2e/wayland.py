@@ -238,11 +238,6 @@ class XWaylandDisplay(harness.XServer):
         self.display = self.sway.display
         self.env = dict(self.sway.env)
 
-    def click(self, x, y, button=1):
-        # Through sway's seat, as a mouse clicks: sway moves its pointer and XWayland hears of it.
-        # (xdotool's click moves no pointer of sway's; sway 1.12's XWayland lets it fall.)
-        self.sway.pointer.click(x, y)
-
     def clipboard(self):
         return self.sway.clipboard()
 
