@@ -78,9 +78,13 @@ class OuterRectangle:
     def menu_bar_height(self, wid):
         """Rows of the client window above the display: the display's frame line runs down the client
         window's left edge from the display's top, so its run upwards from the middle ends at the menu bar.
-        None while the window is not drawn yet."""
+        None while the window is not drawn yet, or moved or sized while the screen was read (the program
+        may still be fitting it to its frame)."""
         client = self.x.geometry(wid)
-        pixels = column(self.screenshot("window"), client.x, client.y, client.height)
+        shot = self.screenshot("window")
+        if self.x.geometry(wid) != client:
+            return None
+        pixels = column(shot, client.x, client.y, client.height)
         middle = len(pixels) // 2
         line = pixels[middle] if pixels else None
         if line is None or line == (255, 255, 255):
@@ -120,8 +124,11 @@ class OuterRectangle:
         menu_bar = harness.wait_for(lambda: self.menu_bar_height(wid), harness.ANSWER, what="the window drawn")
 
         # The program may still be fitting its size and place to the frame: wait for the rule (height,
-        # and centred on the screen frame and all), then check it.
+        # and centred on the screen frame and all), then check it. The menu bar is read again each
+        # time, since a reading taken while the window was still moving is no measure of it.
         def follows_rule():
+            nonlocal menu_bar
+            menu_bar = self.menu_bar_height(wid) or menu_bar
             client, frame, outer = self.measure(wid)
             return (abs(outer.height - self.expected_outer_height(frame, menu_bar)) <= slack
                     and abs(outer.y + outer.height / 2 - self.x.height / 2) <= slack
