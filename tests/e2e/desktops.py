@@ -431,7 +431,9 @@ class Gnome(Desktop):
         for sym in reversed(syms):
             self._remote_call("NotifyKeyboardKeysym", "ub", sym, False)
 
-    def click(self, x, y):
+    def click(self, x, y, pointer_there=None):
+        """A click at x, y; pointer_there(), when given, tells whether the client under it knows the
+        pointer is there, and the press waits for it too."""
         # The pointer is put beside the point, then moved onto it: a move tells the window under it.
         seat = ("global.stage.get_context().get_backend().get_default_seat()" if self.release >= 45 else
                 "imports.gi.Clutter.get_default_backend().get_default_seat()")
@@ -441,6 +443,8 @@ class Gnome(Desktop):
         # reached it yet, and the click would land beside the point.
         harness.wait_for(lambda: self.eval("global.get_pointer().slice(0, 2)") == [x, y], harness.ANSWER,
                          what=f"the pointer at {x}, {y}")
+        if pointer_there:
+            harness.wait_for(pointer_there, harness.ANSWER, what=f"the client to have the pointer at {x}, {y}")
         for pressed in (True, False):  # a press held as a user holds it, after the pointer came to rest
             time.sleep(KEY_HOLD)
             self._remote_call("NotifyPointerButton", "ib", 0x110, pressed)
@@ -752,7 +756,17 @@ class XWaylandDisplay(harness.XServer):
         self.desktop.type(text)
 
     def click(self, x, y, button=1):
-        self.desktop.click(x, y)
+        if isinstance(self.desktop, Gnome):
+            # XWayland sends a press to the X window that has the pointer: under mutter on a busy
+            # machine the press can come before XWayland has heard of the motion, and is lost.
+            self.desktop.click(x, y, pointer_there=lambda: self.pointer_location() == (x, y))
+        else:
+            self.desktop.click(x, y)
+
+    def pointer_location(self):
+        """Where XWayland has the pointer (root coordinates, which are the compositor's here)."""
+        fields = dict(f.split(":", 1) for f in self.run("xdotool", "getmouselocation").decode().split())
+        return int(fields["x"]), int(fields["y"])
 
     def _compositor_id(self, wid):
         return next((w.id for w in self.desktop.windows() if w.x11 == int(wid)), None)
