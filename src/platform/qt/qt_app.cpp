@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/handlers.h"
@@ -18,6 +17,7 @@
 #include "platform/qt/qt_caret.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_display_choice.h"
+#include "platform/qt/qt_held_messages.h"
 #include "platform/qt/qt_translations.h"
 
 namespace platform {
@@ -29,33 +29,22 @@ std::string& ApplicationTitle() {
     return name;
 }
 
-// Qt's messages while its platform starts: held back, so that a platform that cannot start
-// ends the program with one line that names the cause instead of Qt's abort.
-struct HeldMessage {
-    QtMsgType type;
-    const char* category;  // a logging category's name lives as long as the program
-    QString text;
-};
-
-std::vector<HeldMessage>& HeldMessages() {
-    static std::vector<HeldMessage> messages;
-    return messages;
-}
-
 [[noreturn]] void CannotStart(const std::string& reason) {
     std::fprintf(stderr, "quirbel: %s\n", reason.c_str());
     std::fflush(nullptr);
     std::_Exit(1);
 }
 
+// Qt's messages while its platform starts: held back, so that a platform that cannot start
+// ends the program with one line that names the cause instead of Qt's abort.
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
-        HeldMessages().push_back({type, context.category, message});
+        qt::HeldMessages().push_back({type, context.category, message});
         return;
     }
     // The first message names the cause ("could not connect to display :9"); Qt's last one
     // only says that no plugin could start.
-    const QString& cause = HeldMessages().empty() ? message : HeldMessages().front().text;
+    const QString& cause = qt::HeldMessages().empty() ? message : qt::HeldMessages().front().text;
     CannotStart("cannot open a display: " + cause.section(QLatin1Char('\n'), 0, 0).toStdString());
 }
 
@@ -84,14 +73,7 @@ int Run(int argc, char** argv, Handler start) {
     QApplication application(argc, argv);
     // The platform runs: what Qt said on the way goes out as it would have.
     qInstallMessageHandler(previous);
-    for (const HeldMessage& held : std::exchange(HeldMessages(), {})) {
-        QMessageLogContext context(nullptr, 0, nullptr, held.category);
-        if (previous) {
-            previous(held.type, context, held.text);
-        } else {
-            qt_message_output(held.type, context, held.text);
-        }
-    }
+    qt::SendHeldMessages(previous);
     qt::LoadTranslations();
     QApplication::setQuitOnLastWindowClosed(false);  // closing the window ends the program itself
     qt::RestCaretWhenIdle();

@@ -10,9 +10,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <utility>
-#include <vector>
 
+#include "platform/qt/qt_held_messages.h"
 #include "platform/qt/qt_sound_module.h"
 
 namespace {
@@ -21,19 +20,8 @@ namespace {
 // no PipeWire server answered before it turned to PulseAudio), and libvdpau's line when FFmpeg
 // finds no video decoder of the graphics card's, tell the user nothing: they stay off standard
 // error, as Qt's other notices do. Qt's warnings are held and go out as they would have.
-struct HeldMessage {
-    QtMsgType type;
-    const char* category;  // a logging category's name lives as long as the program
-    QString text;
-};
-
-std::vector<HeldMessage>& HeldMessages() {
-    static std::vector<HeldMessage> messages;
-    return messages;
-}
-
 void HoldAllButNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type != QtInfoMsg) HeldMessages().push_back({type, context.category, message});
+    if (type != QtInfoMsg) platform::qt::HeldMessages().push_back({type, context.category, message});
 }
 
 QSoundEffect* MakeEffect() {
@@ -50,14 +38,7 @@ QSoundEffect* MakeEffect() {
     if (null >= 0) ::close(null);
     if (kept >= 0) ::close(kept);
     qInstallMessageHandler(previous);
-    for (const HeldMessage& held : std::exchange(HeldMessages(), {})) {
-        QMessageLogContext context(nullptr, 0, nullptr, held.category);
-        if (previous) {
-            previous(held.type, context, held.text);
-        } else {
-            qt_message_output(held.type, context, held.text);
-        }
-    }
+    platform::qt::SendHeldMessages(previous);
     return effect;
 }
 
