@@ -6,7 +6,6 @@ files of their own.
 Python 3 standard library only.
 """
 
-import glob
 import subprocess
 import time
 
@@ -44,18 +43,6 @@ ABOUT_SENTENCE = "Drag this program's icon into your startup group to see a new 
 WHITE = (255, 255, 255)
 
 
-def qt_version():
-    """The version of the Qt the program runs with, from its core library's file name."""
-    found = glob.glob("/usr/lib/*/libQt6Core.so.6.*.*")
-    return tuple(int(n) for n in found[0].rsplit(".so.", 1)[1].split(".")) if found else None
-
-
-# Qt 6.8 (Debian 13) chooses nothing when an item of a menu opened by a key is clicked: the menu
-# closes and the item's command does not run (seen under sway, GNOME 48 and KWin 6, natively and
-# through XWayland, and under X11 with openbox, the pointer moved onto the item first; Qt 6.4 runs
-# it). The flow of that menu runs where Qt chooses the item, and says where it did not run.
-KEYS_MENU_CLICK = (qt_version() or (0,)) < (6, 8)
-KEYS_MENU_CLICK_NOT_RUN = "not run: Qt 6.8 chooses nothing clicked in a menu opened by a key"
 # How long a person reads after clicking a menu item before pressing the next key: longer than a
 # program may hold its input waiting for the keyboard to come back.
 READING = 3.0  # seconds

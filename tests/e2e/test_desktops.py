@@ -11,7 +11,6 @@ Run one desktop with: test_desktops.py --program-dir build/quirbel GnomeTest (or
 """
 
 import desktops
-import flows as flows_module
 import harness
 from flows import MainFlows, display_corner
 
@@ -53,10 +52,6 @@ class DesktopTest(MainFlows):
                      ("Copy Joke by mouse", lambda: self.copy_by_mouse(env, frame_of, shot=f"{mode}-")),
                      ("Edit by keys, Copy Joke by mouse",
                       lambda: self.copy_by_keys_and_mouse(env, frame_of, shot=f"{mode}-"))]
-            if not flows_module.KEYS_MENU_CLICK:
-                flows = flows[:2]
-                table.append(f"{release:14} | {mode:8} | {'Edit by keys, Copy Joke by mouse':32} | "
-                             f"{flows_module.KEYS_MENU_CLICK_NOT_RUN}")
             for name, flow in flows:
                 self._apps = []
                 outcome = "FAIL"

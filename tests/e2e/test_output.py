@@ -90,5 +90,34 @@ class CopyJokeTest(harness.QuirbelTestCase):
                 self.exit(app)
 
 
+class CopyJokeByMouseTest(harness.QuirbelTestCase):
+    """Edit > Copy Joke clicked with the mouse, the Edit menu opened either way a user opens it: a
+    click on Edit in the menu bar, or Alt+E. The menu is open once the X server maps its window;
+    Copy Joke is its first item, at its top."""
+
+    def test_copy_joke_clicked_runs_however_the_edit_menu_was_opened(self):
+        def click_edit(main):
+            client = self.x.geometry(main)
+            self.x.click(client.x + 50, client.y + 10)  # Edit, the menu bar's second caption
+
+        cases = [("Edit clicked", click_edit),
+                 ("Alt+E", lambda main: self.x.key("alt+e"))]
+        for name, open_edit in cases:
+            with self.subTest(name):
+                app = self.start(files={"quirbl.dat": harness.collection("Knock knock.")})
+                main = self.x.wait_window(MAIN_TITLE)
+                self.x.activate(main)
+                self.x.clear_clipboard()
+                self.x.run("xdotool", "mousemove", "--sync", "1", "1")  # away from the menu, wherever the last case left it
+                popups = self.x.watch_popups()
+                open_edit(main)
+                popups.wait_map(0, harness.ANSWER, what="the Edit menu to open")
+                menu = self.x.geometry(popups.maps()[0][1])
+                self.x.click(menu.x + menu.width // 2, menu.y + 10)
+                self.assertEqual(harness.wait_for(self.x.clipboard, harness.ANSWER, what="the joke on the clipboard"),
+                                 b"Knock knock.\r\n")
+                self.exit(app)
+
+
 if __name__ == "__main__":
     harness.main()

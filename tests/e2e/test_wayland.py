@@ -11,7 +11,7 @@ from pathlib import Path
 
 import harness
 import wayland
-from flows import JOKES, KEYS_MENU_CLICK, PLAIN, ZEBRA, MainFlows
+from flows import JOKES, PLAIN, ZEBRA, MainFlows
 from harness import MAIN_TITLE
 
 NO_DISPLAY = "quirbel: cannot open a display: set DISPLAY or WAYLAND_DISPLAY\n"
@@ -55,9 +55,8 @@ class SwayFlows(MainFlows):
     def test_copy_joke_by_mouse(self):
         self.copy_by_mouse(self.program_env, self.x.geometry)
 
-    if KEYS_MENU_CLICK:  # flows.KEYS_MENU_CLICK_NOT_RUN says why not with Qt 6.8
-        def test_copy_joke_by_mouse_from_the_menu_opened_by_keys(self):
-            self.copy_by_keys_and_mouse(self.program_env, self.x.geometry)
+    def test_copy_joke_by_mouse_from_the_menu_opened_by_keys(self):
+        self.copy_by_keys_and_mouse(self.program_env, self.x.geometry)
 
 
 class NativeWaylandTest(SwayFlows, harness.QuirbelTestCase):

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/qt/qt_window.h"
@@ -224,6 +225,58 @@ TEST_F(QtWindow, TheProgramsNamesReachTheApplicationTheWidgetsAndTheMenus) {
     ASSERT_NE(censorship, nullptr);
     EXPECT_EQ(censorship->accessibleName(), "Censorship");  // its caption, without the access key's marker
     EXPECT_EQ(censorship->accessibleDescription(), "The censored topics");
+}
+
+
+// A click on an item chooses it in a menu opened from the keyboard, where the pointer has never
+// been over the window and has not moved in the menu (Qt 6.8 took such a click for none: the menu
+// closed and nothing ran); through a submenu too. A click on a disabled item chooses nothing and
+// leaves the menu open.
+TEST_F(QtWindow, AClickOnAnItemChoosesItInAMenuOpenedFromTheKeyboard) {
+    using platform::Item;
+    using platform::qt::Action;
+    using platform::qt::Popup;
+    Show();
+    platform::SetEnabled(Item::SearchNext, false);
+    std::vector<Item> chosen;
+    for (Item item : {Item::EditCopy, Item::CensorLawyer, Item::SearchNext})
+        platform::OnChoose(item, [&chosen, item] { chosen.push_back(item); });
+    auto visible = [](QMenu* menu) { return QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000); };
+    auto hidden = [](QMenu* menu) { return QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000); };
+    auto click = [](QMenu* menu, Item item) {
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(Action(item)).center());
+    };
+    struct Case {
+        const char* name;
+        Item top, submenu, item;  // submenu: the top one when there is none on the way
+        bool runs;
+    };
+    const Case cases[] = {
+        {"Edit > Copy Joke", Item::MenuEdit, Item::MenuEdit, Item::EditCopy, true},
+        {"Options > Censorship > Lawyer", Item::MenuOptions, Item::OptionsCensorship, Item::CensorLawyer, true},
+        {"Search > Find Next, disabled", Item::MenuSearch, Item::MenuSearch, Item::SearchNext, false},
+    };
+    for (const Case& c : cases) {
+        chosen.clear();
+        QMenu* top = Popup(c.top);
+        Window()->menuBar()->setActiveAction(top->menuAction());  // as its access key opens it
+        ASSERT_TRUE(visible(top)) << c.name;
+        QMenu* menu = top;
+        if (c.submenu != c.top) {
+            click(top, c.submenu);
+            menu = Popup(c.submenu);
+            ASSERT_TRUE(visible(menu)) << c.name;
+        }
+        click(menu, c.item);
+        QApplication::processEvents();
+        EXPECT_EQ(chosen, c.runs ? std::vector<Item>{c.item} : std::vector<Item>{}) << c.name;
+        if (c.runs) {
+            EXPECT_TRUE(hidden(top)) << c.name;
+        } else {
+            EXPECT_TRUE(menu->isVisible()) << c.name;
+            while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        }
+    }
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // holds others and a QAction for each item. A checkable action's own toggle is undone
 // before the handler reads the mark, since the program sets the mark itself.
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <array>
 
@@ -42,8 +46,53 @@ QAction* MakeAction(QWidget* parent, const MenuEntry& e) {
     return action;
 }
 
+// A click on an item of an open menu chooses it, as Return does on the item. Qt 6.8 and later
+// take a click for one only once the pointer has moved since the menu opened, which they measure
+// from the last place they saw it: a menu opened by a key before the pointer ever crossed the
+// window (Alt+E after the start) has none to measure from, so a click there closed the menu and
+// ran nothing, unless more than six motions had come first. So a left press inside a menu is the
+// program's own: it marks the item under it (opening a submenu's popup), and the release on an
+// enabled item chooses that one. A press outside the menu, and other buttons, are Qt's as before.
+class ItemClicks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        if (!menu || (!press && event->type() != QEvent::MouseButtonRelease)) return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        if (mouse->button() != Qt::LeftButton || !menu->rect().contains(at)) {
+            if (!press) pressedIn_ = nullptr;
+            return false;
+        }
+        QAction* action = menu->actionAt(at);
+        const bool choosable = action && action->isEnabled() && !action->isSeparator();
+        if (press) {
+            pressedIn_ = menu;
+            if (choosable) menu->setActiveAction(action);
+            return true;
+        }
+        if (pressedIn_ != menu) return false;
+        pressedIn_ = nullptr;
+        if (choosable && !action->menu()) {
+            menu->setActiveAction(action);
+            QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &choose);
+        }
+        return true;
+    }
+
+private:
+    QPointer<QMenu> pressedIn_;  // the menu the left button went down in
+};
+
 // A menu's popup, named for screen readers by its caption without the access key's marker.
 QMenu* AddMenu(QMenu* menu, const MenuEntry& e) {
+    static ItemClicks* const clicks = new ItemClicks(qApp);
+    menu->installEventFilter(clicks);
     menu->setAccessibleName(QString::fromStdString(e.caption).remove('&'));
     StateOf(e.item).popup = menu;
     StateOf(e.item).action = menu->menuAction();
