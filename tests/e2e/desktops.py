@@ -13,7 +13,8 @@ What the tests need of a desktop, read from the compositor itself:
     press(key, modifiers)   a key through the compositor's own input: mutter's RemoteDesktop D-Bus
                             interface (GNOME), KWin's fake input protocol (KDE)
     click(x, y)             the left button at a point of the screen
-    activate(id), clipboard() (wl-paste), clear_clipboard(), screenshot(path)
+    activate(id), clipboard() (wl-paste), clear_clipboard(), copy(text) (wl-copy: another program's
+                            copy), screenshot(path)
 Two views of it give the tests the vocabulary of harness.XServer: NativeDisplay for Wayland
 clients, XWaylandDisplay for X clients of the desktop's XWayland (windows read from the X server,
 keys still through the compositor, which hands them to XWayland). close() ends everything the
@@ -265,6 +266,12 @@ class Desktop:
     def clear_clipboard(self):
         self.run("wl-copy", "--clear")
         harness.wait_for(lambda: self.clipboard() == b"", harness.ANSWER, what="the clipboard to be empty")
+
+    def copy(self, text):
+        """Puts the text on the clipboard as another program copies it (wl-copy, which serves it until
+        someone else copies or the session ends)."""
+        self.spawn(["wl-copy", "--foreground", "--", text], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        harness.wait_for(lambda: self.clipboard() == text.encode(), harness.ANSWER, what="the other program's copy")
 
     def key(self, *keys):
         """Presses each key, named as xdotool names them ("alt+f", "Return", "ctrl+c"), in turn."""

@@ -163,11 +163,13 @@ class MainFlows:
         self.exit(app)
         self.assertEqual(app.log(), "")
 
-    def copy_by_keys_and_mouse(self, env, frame_of, shot=""):
+    def copy_by_keys_and_mouse(self, env, frame_of, shot="", copied_meanwhile=None):
         """Edit opened from the keyboard (Alt+E, held as a person holds it), Copy Joke then clicked
         with the mouse, and the next key a person presses (Shift alone, which does nothing): the joke
         is on the clipboard. (KWin 5 gives the keyboard back to the window only at that key, and drops
-        a clipboard offered before it: the copy must be made once the window holds it.)"""
+        a clipboard offered before it: the copy must be made once the window holds it.)
+        copied_meanwhile: a text another program copies before that key; the newer copy stays, and
+        the box of Help > About, opened after the key, shows that the program has had the keyboard."""
         app = self.start(files={"quirbl.dat": harness.collection(ZEBRA)}, env=env)
         main = self.x.wait_window(MAIN_TITLE)
         self.wait_active(main)
@@ -182,9 +184,17 @@ class MainFlows:
                          what="the Edit menu to open")
         self.x.click(left + 60, top + 10)
         time.sleep(READING)  # the person's pause before the next key: the subject of the test, not a wait
-        self.x.key("shift")
-        copied = harness.wait_for(self.x.clipboard, harness.ANSWER, what="the joke on the clipboard")
-        self.assertEqual(copied, harness.copied(ZEBRA))
+        if copied_meanwhile is None:
+            self.x.key("shift")
+            copied = harness.wait_for(self.x.clipboard, harness.ANSWER, what="the joke on the clipboard")
+            self.assertEqual(copied, harness.copied(ZEBRA))
+        else:
+            self.x.copy(copied_meanwhile)
+            self.x.key("shift")
+            self.about()
+            self.x.wait_window(harness.BOX_TITLE)
+            self.assertEqual(self.x.clipboard(), copied_meanwhile.encode())
+            self.close_box()
         self.exit(app)
         self.assertEqual(app.log(), "")
 

@@ -17,6 +17,7 @@ from flows import MainFlows, display_corner
 DESIGN_OUTER_HEIGHT = 4056  # twips
 TWIPS_PER_INCH = 1440
 SLACK = 2  # pixels: the program's rounding of the frame and of the menu bar
+OTHER_COPY = "Copied in another program while the joke waited for the keyboard."
 
 
 class DesktopTest(MainFlows):
@@ -52,6 +53,11 @@ class DesktopTest(MainFlows):
                      ("Copy Joke by mouse", lambda: self.copy_by_mouse(env, frame_of, shot=f"{mode}-")),
                      ("Edit by keys, Copy Joke by mouse",
                       lambda: self.copy_by_keys_and_mouse(env, frame_of, shot=f"{mode}-"))]
+            if mode == "native" and self.rig is desktops.KWin:
+                # KWin 5 leaves the keyboard with no one after that click: the copy is held meanwhile.
+                flows.append(("the same, another program's copy meanwhile",
+                              lambda: self.copy_by_keys_and_mouse(env, frame_of, shot=f"{mode}-other-",
+                                                                  copied_meanwhile=OTHER_COPY)))
             for name, flow in flows:
                 self._apps = []
                 outcome = "FAIL"

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -61,16 +62,32 @@ void Offer(const QString& unicode) {
     if (clipboard->text(QClipboard::Clipboard) != unicode) throw Failure(ErrorCode::ClipboardUnavailable);
 }
 
-// The copy held until the window holds the keyboard again; a later copy replaces it.
+// What the clipboard holds as the program sees it: its formats and its text.
+QStringList ClipboardHolds() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
+    if (!data) return {};
+    QStringList holds = data->formats();
+    holds.append(data->text());
+    return holds;
+}
+
+// The copy held until the window holds the keyboard again; a later copy replaces it, and so does
+// a later copy of another program's. A compositor tells a client of a new clipboard only while it
+// holds the keyboard, and tells it what the clipboard holds just before giving the keyboard back,
+// so a clipboard that holds something else then has changed hands meanwhile: that copy is the
+// newer one and stays. (A copy of the very text and formats held before cannot be told from none.)
 class HeldCopy : public QObject {
 public:
     void Hold(QWindow* wanted, const QString& unicode) {
         Drop();
         text_ = unicode;
+        before_ = ClipboardHolds();
         watch_ = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this, wanted](QWindow* now) {
             if (now != wanted) return;
             const QString text = text_;
             Drop();
+            if (ClipboardHolds() != before_) return;
             try {
                 Offer(text);
             } catch (const Failure& failure) {  // as the command's own failure ends the program
@@ -83,6 +100,7 @@ public:
 
 private:
     QString text_;
+    QStringList before_;  // what the clipboard held when the copy was held back
     QMetaObject::Connection watch_;
 };
 
