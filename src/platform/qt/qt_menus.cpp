@@ -46,13 +46,14 @@ QAction* MakeAction(QWidget* parent, const MenuEntry& e) {
     return action;
 }
 
-// A click on an item of an open menu chooses it, as Return does on the item. Qt 6.8 and later
-// take a click for one only once the pointer has moved since the menu opened, which they measure
-// from the last place they saw it: a menu opened by a key before the pointer ever crossed the
-// window (Alt+E after the start) has none to measure from, so a click there closed the menu and
-// ran nothing, unless more than six motions had come first. So a left press inside a menu is the
-// program's own: it marks the item under it (opening a submenu's popup), and the release on an
-// enabled item chooses that one. A press outside the menu, and other buttons, are Qt's as before.
+// A click on an item of an open menu chooses it, as Return does on the item. Qt 6.8 takes a
+// click for one only once the pointer has moved since the menu opened, which it measures from the
+// last place it saw the pointer: a menu opened by a key before the pointer ever crossed the window
+// (Alt+E after the start) has none to measure from, so a click there closed the menu and ran
+// nothing, unless more than six motions in the menu had come first (Qt 6.4 and 6.11 run the item).
+// So a left press inside a menu is the program's own: it marks the item under it (opening a
+// submenu's popup), and the release on an enabled item chooses that one. A press outside the
+// menu, and the other buttons, are Qt's as before.
 class ItemClicks : public QObject {
 public:
     using QObject::QObject;

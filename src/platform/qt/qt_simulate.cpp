@@ -35,8 +35,7 @@ QMenu* OpenTopMenu(Item menu) {
     return popup;
 }
 
-// Moves the mouse along an item's row to its middle, as a hand does: a menu takes a
-// release for a choice only after the mouse has moved in it.
+// Moves the mouse along an item's row to its middle, as a hand does.
 QPoint PointAt(QMenu* menu, QAction* action) {
     QRect row = menu->actionGeometry(action);
     QPoint target = row.center();
