@@ -108,7 +108,9 @@ class CopyJokeByMouseTest(harness.QuirbelTestCase):
                 main = self.x.wait_window(MAIN_TITLE)
                 self.x.activate(main)
                 self.x.clear_clipboard()
-                self.x.run("xdotool", "mousemove", "--sync", "1", "1")  # away from the menu, wherever the last case left it
+                # The pointer off the window, away from the item where the last case left it (a move
+                # with --sync waits for a motion, which a pointer already there never makes).
+                self.x.run("xdotool", "mousemove", "--sync", "1", "1")
                 popups = self.x.watch_popups()
                 open_edit(main)
                 popups.wait_map(0, harness.ANSWER, what="the Edit menu to open")
