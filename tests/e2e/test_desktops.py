@@ -2,8 +2,9 @@
 KDE Plasma's KWin, as a native Wayland client and as an X client of the desktop's XWayland.
 
 One session of a desktop runs every flow in turn, natively and then through XWayland: the first
-run's warning, New Joke, censorship, Find and Find Next, Copy Joke by keyboard and by mouse, About,
-Sound and Exit (flows.py); and the window's size, and its place where the desktop lets the program
+run's warning, New Joke, censorship, Find and Find Next, Copy Joke by keyboard, by mouse and clicked
+in the Edit menu opened by keys (under KWin natively also with another program's copy made before
+the next key), About, Sound and Exit (flows.py); and the window's size, and its place where the desktop lets the program
 place it (through XWayland: half the screen wide, the outer height of the design less the frame
 and the menu bar, centred, frame and all). Each flow is a subtest; the table of them is printed.
 
@@ -54,8 +55,9 @@ class DesktopTest(MainFlows):
                      ("Edit by keys, Copy Joke by mouse",
                       lambda: self.copy_by_keys_and_mouse(env, frame_of, shot=f"{mode}-"))]
             if mode == "native" and self.rig is desktops.KWin:
-                # KWin 5 leaves the keyboard with no one after that click: the copy is held meanwhile.
-                flows.append(("the same, another program's copy meanwhile",
+                # KWin 5 leaves the keyboard with no one after that click, and the copy is held until the
+                # next key: another program's copy made meanwhile is the newer one, and stays.
+                flows.append(("Edit by keys, a copy elsewhere",
                               lambda: self.copy_by_keys_and_mouse(env, frame_of, shot=f"{mode}-other-",
                                                                   copied_meanwhile=OTHER_COPY)))
             for name, flow in flows:
