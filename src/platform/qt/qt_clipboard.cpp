@@ -74,9 +74,11 @@ QStringList ClipboardHolds() {
 
 // The copy held until the window holds the keyboard again; a later copy replaces it, and so does
 // a later copy of another program's. A compositor tells a client of a new clipboard only while it
-// holds the keyboard, and tells it what the clipboard holds just before giving the keyboard back,
-// so a clipboard that holds something else then has changed hands meanwhile: that copy is the
-// newer one and stays. (A copy of the very text and formats held before cannot be told from none.)
+// holds the keyboard, and tells it what the clipboard holds as it gives the keyboard back (KWin
+// 5.27 right after the keyboard's enter, in the same batch of events, which Qt reads before it
+// hands the focus to the window): a clipboard that holds something else then has changed hands
+// meanwhile, and that newer copy stays. (A copy of the very text and formats held before cannot
+// be told from none.)
 class HeldCopy : public QObject {
 public:
     void Hold(QWindow* wanted, const QString& unicode) {
