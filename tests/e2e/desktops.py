@@ -78,15 +78,6 @@ def keysym(name):
     return code if 0x20 <= code <= 0x7E or 0xA0 <= code <= 0xFF else 0x1000000 + code
 
 
-def make_x_socket_folder():
-    """mutter 48 and KWin 6 start XWayland only where the X sockets' folder is there, open to all (a
-    machine that has run an X server has it; a fresh root has not)."""
-    x11 = Path("/tmp/.X11-unix")
-    if not x11.exists():
-        x11.mkdir()
-        x11.chmod(0o1777)
-
-
 def agent_python():
     return harness.python_with("gi")
 
@@ -338,7 +329,7 @@ class Gnome(Desktop):
                                           "[org/gnome/desktop/interface]\nenable-hot-corners=false\n\n"
                                           f"{GNOME_NO_KEY_REPEAT}")
         self._give_to_user()
-        make_x_socket_folder()
+        harness.make_x_socket_folder()
         system = self._bus("system")
         session = self._bus("session")
         env = dict(self.session_env, DBUS_SYSTEM_BUS_ADDRESS=system, DBUS_SESSION_BUS_ADDRESS=session,
@@ -552,7 +543,7 @@ class KWin(Desktop):
         self._give_to_user()
         session = self._bus("session")
         plasma = str(self.release)
-        make_x_socket_folder()
+        harness.make_x_socket_folder()
         _, self.screen_display = harness.spawn_xvfb(self.width, self.height, on_start=self._procs.append,
                                                     as_user=self._as_user)
         # No KDE_FULL_SESSION: with it and no Plasma integration installed, Qt 6.8 picks its own KDE

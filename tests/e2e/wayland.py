@@ -81,6 +81,7 @@ class Sway:
                  'for_window [class=".*"] floating enable',
                  "xwayland " + ("force" if xwayland else "disable")]
         if xwayland:
+            harness.make_x_socket_folder()
             # Run as sway's user: the rig's X clients may connect, and the display's name comes
             # out once they may.
             lines.append(f"exec sh -c 'xhost +si:localuser:{clients} >/dev/null && echo \"$DISPLAY\" > {display_file}.new "
