@@ -79,15 +79,6 @@ def keysym(name):
     return code if 0x20 <= code <= 0x7E or 0xA0 <= code <= 0xFF else 0x1000000 + code
 
 
-def make_x_socket_folder():
-    """mutter 48 and KWin 6 start XWayland only where the X sockets' folder is there, open to all (a
-    machine that has run an X server has it; a fresh root has not)."""
-    x11 = Path("/tmp/.X11-unix")
-    if not x11.exists():
-        x11.mkdir()
-        x11.chmod(0o1777)
-
-
 def agent_python():
     return harness.python_with("gi")
 
@@ -283,6 +274,14 @@ class Desktop:
         for char in text:
             self.press({"\n": "Return", "\t": "Tab", " ": "space"}.get(char, char), [])
 
+    def rest_pointer(self):
+        """Puts the pointer off the window and off every menu it opens (the window stands in the
+        middle of the screen), in no corner of the screen, where it rests while a flow is driven by
+        keys. Where the last flow's click left it, the next window's menu may open under it: under
+        GNOME 50, with Qt 6.11 through XWayland, a menu opened by Alt+E under the resting pointer
+        then and again chose nothing at Return, and stayed open."""
+        self.move_pointer(self.width - 40, self.height - 40)
+
     def close(self):
         for proc in reversed(self._procs):
             harness.stop(proc)
@@ -337,7 +336,7 @@ class Gnome(Desktop):
                                           "[org/gnome/desktop/interface]\nenable-hot-corners=false\n\n"
                                           f"{GNOME_NO_KEY_REPEAT}")
         self._give_to_user()
-        make_x_socket_folder()
+        harness.make_x_socket_folder()
         system = self._bus("system")
         session = self._bus("session")
         env = dict(self.session_env, DBUS_SYSTEM_BUS_ADDRESS=system, DBUS_SESSION_BUS_ADDRESS=session,
@@ -441,20 +440,24 @@ class Gnome(Desktop):
     def click(self, x, y, pointer_there=None):
         """A click at x, y; pointer_there(), when given, tells whether the client under it knows the
         pointer is there, and the press waits for it too."""
-        # The pointer is put beside the point, then moved onto it: a move tells the window under it.
-        seat = ("global.stage.get_context().get_backend().get_default_seat()" if self.release >= 45 else
-                "imports.gi.Clutter.get_default_backend().get_default_seat()")
-        self.eval(f"{seat}.warp_pointer({x - 1}, {y})")
-        self._remote_call("NotifyPointerMotionRelative", "dd", 1.0, 0.0)
-        # The press goes where the shell has the pointer: on a busy machine the motion may not have
-        # reached it yet, and the click would land beside the point.
-        harness.wait_for(lambda: self.eval("global.get_pointer().slice(0, 2)") == [x, y], harness.ANSWER,
-                         what=f"the pointer at {x}, {y}")
+        self.move_pointer(x, y)
         if pointer_there:
             harness.wait_for(pointer_there, harness.ANSWER, what=f"the client to have the pointer at {x}, {y}")
         for pressed in (True, False):  # a press held as a user holds it, after the pointer came to rest
             time.sleep(KEY_HOLD)
             self._remote_call("NotifyPointerButton", "ib", 0x110, pressed)
+
+    def move_pointer(self, x, y):
+        """Moves the pointer to x, y and waits until the shell has it there."""
+        # The pointer is put beside the point, then moved onto it: a move tells the window under it.
+        seat = ("global.stage.get_context().get_backend().get_default_seat()" if self.release >= 45 else
+                "imports.gi.Clutter.get_default_backend().get_default_seat()")
+        self.eval(f"{seat}.warp_pointer({x - 1}, {y})")
+        self._remote_call("NotifyPointerMotionRelative", "dd", 1.0, 0.0)
+        # A press goes where the shell has the pointer: on a busy machine the motion may not have
+        # reached it yet, and a click would land beside the point.
+        harness.wait_for(lambda: self.eval("global.get_pointer().slice(0, 2)") == [x, y], harness.ANSWER,
+                         what=f"the pointer at {x}, {y}")
 
     def clipboard(self):
         """The clipboard as the shell reads it. (wl-paste takes the keyboard for a moment under GNOME,
@@ -547,7 +550,7 @@ class KWin(Desktop):
         self._give_to_user()
         session = self._bus("session")
         plasma = str(self.release)
-        make_x_socket_folder()
+        harness.make_x_socket_folder()
         _, self.screen_display = harness.spawn_xvfb(self.width, self.height, on_start=self._procs.append,
                                                     as_user=self._as_user)
         # No KDE_FULL_SESSION: with it and no Plasma integration installed, Qt 6.8 picks its own KDE
@@ -657,6 +660,9 @@ class KWin(Desktop):
 
     def click(self, x, y):
         self.request(click=[x, y])
+
+    def move_pointer(self, x, y):
+        self.request(move=[x, y])
 
     def activate(self, wid):
         active = "workspace.activeWindow" if self.release >= 6 else "workspace.activeClient"

@@ -138,7 +138,7 @@ class MainFlows:
         main = self.x.wait_window(MAIN_TITLE)
         self.wait_active(main)
         self.x.clear_clipboard()
-        left, top = harness.wait_for(lambda: self.corner_of(frame_of(main), shot), harness.ANSWER,
+        left, top = harness.wait_for(self.steady_corner(frame_of, main, shot), harness.ANSWER,
                                      what="the joke display drawn")
         edit, item = (left + 50, top - 8), (left + 60, top + 10)
         under_menu = (left + 2, top + 1, 150, 20)  # the display's first line, where the menu opens
@@ -174,7 +174,7 @@ class MainFlows:
         main = self.x.wait_window(MAIN_TITLE)
         self.wait_active(main)
         self.x.clear_clipboard()
-        left, top = harness.wait_for(lambda: self.corner_of(frame_of(main), shot), harness.ANSWER,
+        left, top = harness.wait_for(self.steady_corner(frame_of, main, shot), harness.ANSWER,
                                      what="the joke display drawn")
         under_menu = (left + 2, top + 1, 150, 20)
         closed = pixels(self.screenshot(shot + "keys-menu-closed"), *under_menu)
@@ -197,6 +197,21 @@ class MainFlows:
             self.close_box()
         self.exit(app)
         self.assertEqual(app.log(), "")
+
+    def steady_corner(self, frame_of, wid, shot=""):
+        """A reading for wait_for of the joke display's corner on the screen: the corner once two
+        readings in a row, each of a screen taken while the window stood still, agree. The program may
+        still be fitting the window to the frame the desktop gives it (GNOME 48 frames an X window in
+        steps), and a click measured from a window on its way missed the menu bar."""
+        readings = [None]
+
+        def reading():
+            frame = frame_of(wid)
+            corner = self.corner_of(frame, shot)
+            steady = corner if frame_of(wid) == frame else None
+            readings.append(steady)
+            return steady if steady == readings[-2] else None
+        return reading
 
     def corner_of(self, frame, shot=""):
         try:

@@ -97,7 +97,7 @@ Program (what start() gives):
     kill(number=SIGTERM)                   a signal the test means it to die of (no crash then)
 
 Also: spawn(args, **popen) and stop(proc) for any other background process (ended on a
-signal to the run too), context_switches(pid, since=None) (each thread's, from /proc), spawn_announcing, spawn_xvfb, make_temp(prefix) / remove_temp(path),
+signal to the run too), context_switches(pid, since=None) (each thread's, from /proc), spawn_announcing, spawn_xvfb, make_x_socket_folder(), make_temp(prefix) / remove_temp(path),
 wait_for(predicate, timeout, interval), ANSWER (the limit of a wait for an answer), MAIN_TITLE,
 BOX_TITLE, SEARCH_TITLE; the settings files' bytes SOUND_ON, SOUND_OFF, CENSOR_NONE, CENSOR_ALL, censor_dat(value);
 collection(*jokes) (the bytes of a collection file in the stored form, one "quoted" line
@@ -282,6 +282,17 @@ def python_with(module):
                                  if subprocess.run([python, "-c", f"import {module}"],
                                                    stderr=subprocess.DEVNULL).returncode == 0), None)
     return _pythons[module]
+
+
+def make_x_socket_folder():
+    """The X sockets' folder, open to all as an X server started as root makes it, where a fresh root
+    has none: mutter 48 and KWin 6 start XWayland only where it is so, and sway's XWayland, run as
+    nobody, would make it as nobody's own, closed to everyone else (mutter's XWayland then did not
+    start: the folder "is not writable")."""
+    x11 = Path("/tmp/.X11-unix")
+    if not x11.exists():
+        x11.mkdir()
+        x11.chmod(0o1777)
 
 
 def make_temp(prefix):

@@ -9,6 +9,7 @@ It reads one JSON request a line on standard input and answers each with one JSO
         -> {"result": [the reply's values]}
     {"keys": [[evdev code, pressed], ...]}        (KWin's fake input)
     {"click": [x, y]}                              (KWin's fake input, left button)
+    {"move": [x, y]}                               (KWin's fake input, the pointer alone)
 Errors come back as {"error": text}.
 
 Run by Debian's Python, which has GLib's bindings: python3 session_agent.py BUS [WAYLAND_SOCKET]
@@ -49,6 +50,8 @@ def main():
                 answer = fake.keys(request["keys"])
             elif "click" in request:
                 answer = fake.click(*request["click"])
+            elif "move" in request:
+                answer = fake.move(*request["move"])
             else:
                 raise ValueError(f"unknown request {request}")
             reply = {"result": answer}

@@ -63,6 +63,7 @@ class DesktopTest(MainFlows):
             for name, flow in flows:
                 self._apps = []
                 outcome = "FAIL"
+                desktop.rest_pointer()  # where the last flow's clicks left it, the next menu may open
                 with self.subTest(f"{release}, {mode}: {name}"):
                     try:
                         flow()

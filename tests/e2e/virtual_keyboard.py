@@ -242,6 +242,10 @@ class FakeInput(WaylandClient):
             self._send(self._input, 10, struct.pack("=II", code, _PRESSED if pressed else _RELEASED))
         self._roundtrip()
 
+    def move(self, x, y):
+        self._send(self._input, 9, struct.pack("=ii", _fixed(x), _fixed(y)))  # pointer_motion_absolute
+        self._roundtrip()
+
     def click(self, x, y, button=BUTTON_LEFT):
         self._send(self._input, 9, struct.pack("=ii", _fixed(x), _fixed(y)))  # pointer_motion_absolute
         for state in (_PRESSED, _RELEASED):

@@ -19,7 +19,9 @@ in the seat for the whole session (virtual_keyboard.py: a keyboard that comes an
 each run of a tool loses keys, and leaves the focused client without a keymap), windows and
 titles from `swaymsg -t get_tree`, clicks from a virtual pointer of its own, the clipboard from wl-clipboard, screenshots from grim.
 XWaylandDisplay drives X clients through the same sway's XWayland with xdotool (the virtual
-keyboard's keys do not reach them) and reads the clipboard on the Wayland side too.
+keyboard's keys do not reach them) and reads the clipboard on the Wayland side too. Before any of
+them, the session presses Shift alone through XTEST until XWayland reports it (xtest_ready.py):
+an XWayland built with libei loses the first XTEST event under a compositor without an EI server.
 Each ends its sway with close(), which the harness's clean-up calls.
 
 Python 3 standard library only.
@@ -30,6 +32,7 @@ import os
 import pwd
 import shutil
 import subprocess
+import unittest
 from pathlib import Path
 
 import harness
@@ -78,6 +81,7 @@ class Sway:
                  'for_window [class=".*"] floating enable',
                  "xwayland " + ("force" if xwayland else "disable")]
         if xwayland:
+            harness.make_x_socket_folder()
             # Run as sway's user: the rig's X clients may connect, and the display's name comes
             # out once they may.
             lines.append(f"exec sh -c 'xhost +si:localuser:{clients} >/dev/null && echo \"$DISPLAY\" > {display_file}.new "
@@ -119,6 +123,19 @@ class Sway:
             # XWayland takes the seat keyboard's keymap, which xdotool cannot type with: a US one
             # in its place (setxkbmap warns that the server is XWayland).
             self.run("setxkbmap", "us")
+            self._xtest_ready()
+
+    def _xtest_ready(self):
+        """Waits until XWayland hands XTEST's input (xdotool's) to its clients: an XWayland built
+        with libei (Debian 14's) loses the first event it is given under a compositor without an EI
+        server, such as sway, and handles every later one itself (xtest_ready.py)."""
+        python = harness.python_with("Xlib")
+        if python is None:
+            raise unittest.SkipTest("no Python with python3-xlib to see XWayland take the rig's keys")
+        result = subprocess.run([python, str(Path(__file__).with_name("xtest_ready.py")), "20"], env=self.env,
+                                capture_output=True, text=True, timeout=30)
+        if result.returncode != 0:
+            raise RuntimeError("XWayland took no key from XTEST: " + result.stderr.strip())
 
     def _spawn(self, args, **popen):
         proc = harness.spawn(args, **popen)
