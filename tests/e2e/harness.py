@@ -522,6 +522,7 @@ class PopupWatch:
     def stop(self):
         stop(self.proc)
         self._thread.join()
+        self.proc.stdout.close()
 
 
 def run_client(env, *args, timeout=10, check=True, input=None):
